@@ -1,0 +1,70 @@
+// Drawing: textures and textured triangles into the window or into a target texture. Colours are premultiplied.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace mibble::engine {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// RGBA8 pixels, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    bool Empty() const { return width == 0 || height == 0; }
+};
+
+struct Vertex {
+    float x, y;             // pixels from the top left
+    float r, g, b, a;       // premultiplied
+    float u, v;
+};
+
+enum class BlendMode { Normal, Additive, Multiply, None };
+enum class TextureFilter { Linear, Nearest };
+
+class ITexture {
+public:
+    virtual ~ITexture() = default;
+    virtual Size PixelSize() const = 0;
+};
+
+class IDisplay {
+public:
+    virtual ~IDisplay() = default;
+
+    // Size of what is drawn on, in pixels (the back buffer, not the window's logical size).
+    virtual Size PixelSize() const = 0;
+    // Pixels per logical point: above 1 on a high-density screen.
+    virtual float Density() const = 0;
+
+    // Pixels are straight RGBA; the texture keeps them premultiplied.
+    virtual std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) = 0;
+    virtual void UpdateTexture(ITexture& texture, const Image& image) = 0;
+    virtual std::shared_ptr<ITexture> CreateTarget(Size size) = 0;
+
+    // Draws go to the target, or to the screen when none is set.
+    virtual void SetTarget(ITexture* target) = 0;
+    virtual void Clear(float r, float g, float b, float a) = 0;
+    virtual void SetClip(std::optional<PixelRect> clip) = 0;
+    virtual void DrawTriangles(ITexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                               BlendMode blend = BlendMode::Normal) = 0;
+    virtual void Present() = 0;
+    // Reads back the current target (or the last presented frame) as straight RGBA.
+    virtual Image ReadPixels() = 0;
+};
+
+} // namespace mibble::engine

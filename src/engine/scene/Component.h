@@ -1,0 +1,50 @@
+// Behaviour attached to a node. Its tasks and subscriptions end with it.
+#pragma once
+#include "engine/core/Weak.h"
+#include "engine/tasks/Task.h"
+
+namespace mibble::engine {
+
+class Node;
+class Scene;
+
+class Component : public Lifetime {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    Node& GetNode() const { return *_node; }
+    Scene& GetScene() const;
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool ActiveAndEnabled() const;
+    // Work owned by this component: destroyed where it waits when the component dies.
+    TaskScope& Tasks() { return _tasks; }
+    void MarkChanged() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(double /*deltaSeconds*/) {}
+    virtual void LateUpdate(double /*deltaSeconds*/) {}
+    virtual void FixedUpdate(double /*stepSeconds*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+    void Attach(Node& node) { _node = &node; }
+
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false; // OnEnable has run and OnDisable has not
+    TaskScope _tasks;
+};
+
+} // namespace mibble::engine
