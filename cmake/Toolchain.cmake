@@ -18,7 +18,9 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-nullability-extension)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-nullability-extension
+  # libstdc++ 12 calls its own deprecated helpers from stable_sort.
+  -Wno-deprecated-declarations)
 
 option(MIBBLE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(MIBBLE_SANITIZE)

@@ -1,0 +1,54 @@
+// Scenes by name. A scene loads over at least one frame, never inside the call that asks for it.
+#pragma once
+#include "engine/tasks/CompletionSource.h"
+#include "engine/tasks/Task.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mibble::engine {
+
+class Scene;
+
+enum class LoadMode { Single, Additive };
+
+class SceneManager {
+public:
+    // Builds the scene's tree and bindings; may wait (for assets) before it is done.
+    using Builder = std::function<Task<>(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+
+    void Register(std::string name, Builder builder);
+    bool Has(const std::string& name) const { return _builders.contains(name); }
+
+    // Ends when the scene is built. Single mode unloads every other scene first. An unknown name or a failed build
+    // throws to the caller and leaves no half-built scene behind.
+    Task<> Load(std::string name, LoadMode mode);
+    void Unload(const std::string& name);
+
+    Scene* Find(const std::string& name) const;
+    // Loaded scenes, oldest first.
+    std::vector<Scene*> Loaded() const;
+    // Scenes that are building are not drawn yet.
+    std::vector<Scene*> Visible() const;
+    // Frees scenes unloaded during the frame.
+    void EndFrame();
+
+private:
+    static Task<> Build(Builder builder, Scene* scene);
+
+    struct Entry {
+        std::unique_ptr<Scene> scene;
+        bool ready = false;
+    };
+    std::map<std::string, Builder> _builders;
+    std::vector<Entry> _scenes;
+    std::vector<std::unique_ptr<Scene>> _unloaded;
+};
+
+} // namespace mibble::engine
