@@ -1,5 +1,5 @@
 #include "FaultyFileSystem.h"
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "platform/files/PosixFileSystem.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 // The preference store over the real file system: what reaches the disk, and what a failed save leaves there.
 #include "FaultyFileSystem.h"
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <clocale>
