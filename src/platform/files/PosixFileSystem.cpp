@@ -132,6 +132,8 @@ void PosixFileSystem::Rename(const fs::path& from, const fs::path& to)
     if (::rename(from.c_str(), to.c_str()) != 0)
         throw engine::FileError(fmt::format("cannot rename {} to {}: {}", from.string(), to.string(), std::strerror(errno)));
     SyncFolder(FolderOf(to));
+    if (FolderOf(from) != FolderOf(to))
+        SyncFolder(FolderOf(from));
 }
 
 void PosixFileSystem::CreateDirectories(const fs::path& path)
