@@ -19,6 +19,7 @@ def build(out, jobs):
     runner.run("level pictures", pictures.copy_jobs(levels, out) + strokes.jobs(out) + [font_job(out)])
     voice.build(levels, out, runner)
     runner.run("music and effects", sounds.jobs(out))
+    runner.run("video stills", video.still_jobs(levels, out))
     runner.run("videos", video.jobs(levels, out))
     runner.run("configuration", configs.jobs(levels, out))
     runner.remove_leftovers()

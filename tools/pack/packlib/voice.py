@@ -37,6 +37,11 @@ def slug(text):
     return re.sub(r"[^a-z0-9]+", "_", text.lower()).strip("_") or "clip"
 
 
+def take_path(out, level, number):
+    """The finished takes of a word, which its video speaks at its cue times."""
+    return cache_dir(out) / "takes" / f"{level}.{number}.ogg"
+
+
 class Utterance:
     def __init__(self, out, text, rate, take):
         self.text, self.rate, self.take = text, rate, take
@@ -68,7 +73,6 @@ class Clips:
         self._utterances = {}
         self.clips = []       # (target, [utterances], gap)
         self.audio_ids = {}   # audio id -> target
-        self.takes = {}       # level id -> the three utterances of its word
         self.letter_names = {}
         for audio_id, text in levels.prompts.items():
             self._voice_id(audio_id, f"prompt_{slug(audio_id)}", [self.say(text)])
@@ -91,7 +95,8 @@ class Clips:
         place = lambda name, parts, gap=0: self.clips.append((resource(self.out, topic, level, name), parts, gap))
         if topic in WORD_TOPICS or topic == "ColorMiniGame":
             takes = [self.say(word, take) for take in (1, 2, 3)]
-            self.takes[level] = takes
+            for number, take in enumerate(takes, 1):
+                self.clips.append((take_path(self.out, level, number), [take], 0))
         if topic in WORD_TOPICS:
             for name, take in zip(("first", "second", "third"), takes):
                 place(f"pronounce_{name}_sound.ogg", [take])
@@ -118,7 +123,7 @@ def build(levels, out, runner):
     clips = Clips(levels, out)
     _synthesise_missing(clips, runner)
     _check_letter_names(clips)
-    finishing = [Job(f"voice {Path(target).relative_to(clips.out)}", audio.finish,
+    finishing = [Job(f"voice {Path(target).name}", audio.finish,
                      ([u.source for u in parts], target, audio.VOICE_PEAK_DB, gap),
                      [target], [u.source for u in parts], gap)
                  for target, parts, gap in clips.clips]
