@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneTransform.h"
 #include "engine/physics/RigidBody.h"
@@ -11,22 +10,12 @@
 
 namespace mibble::engine {
 
-void Collider::OnEnable()
-{
-    auto* world = GetNode().GetInParent<PhysicsWorld>();
-    if (!world) {
-        Log::Error("collider on {} has no physics world above it", GetNode().Name());
-        return;
-    }
-    _world = world;
-    world->_colliders.push_back(Weak<Collider>(this));
-}
+void Collider::OnEnable() { _world = PhysicsWorld::Join(*this, &PhysicsWorld::_colliders); }
 
 void Collider::OnDisable()
 {
     Release();
-    if (_world)
-        std::erase_if(_world->_colliders, [this](const Weak<Collider>& c) { return !c || c.Get() == this; });
+    PhysicsWorld::Leave(*this, _world, &PhysicsWorld::_colliders);
 }
 
 // The world builds it again before its next step or pick.

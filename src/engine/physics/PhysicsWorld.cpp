@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
@@ -53,6 +54,8 @@ PhysicsWorld::~PhysicsWorld()
 {
     _world->SetContactListener(nullptr);
 }
+
+void PhysicsWorld::LogNoWorld(const Node& node) { Log::Error("{} has physics but no physics world above it", node.Name()); }
 
 void PhysicsWorld::Build()
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Weak.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@ class b2World;
 namespace mibble::engine {
 
 class Collider;
+class Node;
 class RigidBody;
 
 struct PickHit {
@@ -50,6 +52,14 @@ private:
     };
     void Build();
     void Dispatch();
+    static void LogNoWorld(const Node& node);
+    // Enters a body or collider in one of the world's lists, finding the world above its node.
+    template <typename C> static Weak<PhysicsWorld> Join(C& member, std::vector<Weak<C>> PhysicsWorld::*list);
+    template <typename C> static void Leave(C& member, const Weak<PhysicsWorld>& world, std::vector<Weak<C>> PhysicsWorld::*list)
+    {
+        if (auto* w = world.Get())
+            std::erase_if(w->*list, [&](const Weak<C>& m) { return !m || m.Get() == &member; });
+    }
 
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Listener> _listener;
@@ -57,5 +67,16 @@ private:
     std::vector<Weak<Collider>> _colliders;
     std::vector<Event> _events;
 };
+
+template <typename C> Weak<PhysicsWorld> PhysicsWorld::Join(C& member, std::vector<Weak<C>> PhysicsWorld::*list)
+{
+    auto* world = member.GetNode().template GetInParent<PhysicsWorld>();
+    if (!world) {
+        LogNoWorld(member.GetNode());
+        return {};
+    }
+    (world->*list).push_back(Weak<C>(&member));
+    return world;
+}
 
 } // namespace mibble::engine

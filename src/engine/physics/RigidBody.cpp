@@ -1,6 +1,5 @@
 #include "engine/physics/RigidBody.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneTransform.h"
@@ -22,22 +21,12 @@ b2BodyType ToBox2D(BodyType type)
 }
 } // namespace
 
-void RigidBody::OnEnable()
-{
-    auto* world = GetNode().GetInParent<PhysicsWorld>();
-    if (!world) {
-        Log::Error("rigid body on {} has no physics world above it", GetNode().Name());
-        return;
-    }
-    _world = world;
-    world->_bodies.push_back(Weak<RigidBody>(this));
-}
+void RigidBody::OnEnable() { _world = PhysicsWorld::Join(*this, &PhysicsWorld::_bodies); }
 
 void RigidBody::OnDisable()
 {
     Destroy();
-    if (_world)
-        std::erase_if(_world->_bodies, [this](const Weak<RigidBody>& b) { return !b || b.Get() == this; });
+    PhysicsWorld::Leave(*this, _world, &PhysicsWorld::_bodies);
 }
 
 void RigidBody::Create(PhysicsWorld& world)
