@@ -1,0 +1,72 @@
+// One playing sound: a clip on a voice of the device, timed on the frame clock rather than by the device.
+#pragma once
+#include "engine/core/Weak.h"
+#include "engine/ports/Audio.h"
+#include "engine/tasks/Task.h"
+
+#include <memory>
+#include <string>
+
+namespace mibble::engine {
+
+class SoundClip;
+
+class SoundSource : public Lifetime {
+public:
+    SoundSource(std::unique_ptr<IVoice> voice, MixerGroup group);
+    ~SoundSource() override;
+    SoundSource(const SoundSource&) = delete;
+    SoundSource& operator=(const SoundSource&) = delete;
+
+    // What the source plays for, so logs and the driver can tell sources apart.
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return _name; }
+    MixerGroup Group() const { return _group; }
+
+    // Stops what was playing. Null leaves the source without a clip.
+    void SetClip(std::shared_ptr<const SoundClip> clip);
+    const std::shared_ptr<const SoundClip>& Clip() const { return _clip; }
+    // Linear, 0 to 1.
+    void SetVolume(float volume);
+    float Volume() const { return _volume; }
+    void SetLooping(Looping looping);
+    Looping GetLooping() const { return _looping; }
+
+    // Starts (or restarts) `fromSeconds` into the clip; without a clip, nothing happens.
+    void Play(double fromSeconds = 0);
+    // Holds the position until Unpause. Only a playing source pauses.
+    void Pause();
+    void Unpause();
+    void Stop();
+
+    // False once a clip played once has run its length, and while paused.
+    bool IsPlaying() const;
+    bool IsPaused() const { return _state == State::Paused; }
+    // Seconds into the clip; 0 when stopped or run out.
+    double Time() const;
+    // The clip's loudness at the play position (0 when silent or not playing), for a mouth to follow.
+    float Loudness() const;
+
+    // Ends when the clip has run its length on the frame clock; a pause holds it, Stop or release ends it.
+    // A looping source ends only when stopped.
+    Task<> WaitForFinish();
+
+private:
+    friend class SoundPool;
+    enum class State { Stopped, Playing, Paused };
+    double Length() const;
+    // Where the play position would be now, before a clip played once is taken as run out.
+    double RawPosition() const;
+
+    std::unique_ptr<IVoice> _voice;
+    MixerGroup _group;
+    std::string _name;
+    std::shared_ptr<const SoundClip> _clip;
+    float _volume = 1;
+    Looping _looping = Looping::Once;
+    State _state = State::Stopped;
+    double _offset = 0;    // clip position when last started or paused
+    double _startedAt = 0; // frame time of the last start
+};
+
+} // namespace mibble::engine
