@@ -1,5 +1,6 @@
 // One playing sound: a clip on a voice of the device, timed on the frame clock rather than by the device.
 #pragma once
+#include "engine/audio/PlayClock.h"
 #include "engine/core/Weak.h"
 #include "engine/ports/Audio.h"
 #include "engine/tasks/Task.h"
@@ -30,7 +31,7 @@ public:
     void SetVolume(float volume);
     float Volume() const { return _volume; }
     void SetLooping(Looping looping);
-    Looping GetLooping() const { return _looping; }
+    Looping GetLooping() const { return _clock.GetLooping(); }
 
     // Starts (or restarts) `fromSeconds` into the clip; without a clip, nothing happens.
     void Play(double fromSeconds = 0);
@@ -54,19 +55,14 @@ public:
 private:
     friend class SoundPool;
     enum class State { Stopped, Playing, Paused };
-    double Length() const;
-    // Where the play position would be now, before a clip played once is taken as run out.
-    double RawPosition() const;
 
     std::unique_ptr<IVoice> _voice;
     MixerGroup _group;
     std::string _name;
     std::shared_ptr<const SoundClip> _clip;
     float _volume = 1;
-    Looping _looping = Looping::Once;
     State _state = State::Stopped;
-    double _offset = 0;    // clip position when last started or paused
-    double _startedAt = 0; // frame time of the last start
+    PlayClock _clock;
 };
 
 } // namespace mibble::engine
