@@ -48,7 +48,7 @@ public:
     virtual ~IAudio() = default;
     // Decodes a whole file (Ogg Vorbis, WAV, FLAC, MP3). Throws MediaError on a corrupt or truncated file.
     virtual std::shared_ptr<SoundBuffer> Decode(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
-    // A voice may outlive the back end that made it; it then falls silent.
+    // A voice may outlive the back end that made it.
     virtual std::unique_ptr<IVoice> CreateVoice(MixerGroup group) = 0;
     // Linear gain of a whole group.
     virtual void SetGroupGain(MixerGroup group, float linear) = 0;

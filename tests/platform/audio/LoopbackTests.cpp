@@ -74,4 +74,15 @@ TEST(Loopback, AVoiceThatOutlivesItsBackEndDoesNotCrash)
     voice->SetBuffer(nullptr);
 }
 
+TEST(Speaker, OpensOrFallsBackToSilenceAndPlaysEitherWay)
+{
+    auto audio = platform::OpenSpeakerOrSilence();
+    auto voice = audio->CreateVoice(MixerGroup::Effects);
+    voice->SetBuffer(audio->Decode(fixtures::EncodeTone(SF_FORMAT_WAV | SF_FORMAT_PCM_16), "tone"));
+    voice->Play(0);
+    audio->SetGroupGain(MixerGroup::Effects, 0.5f);
+    audio->Advance(10.0);
+    voice->Stop();
+}
+
 } // namespace

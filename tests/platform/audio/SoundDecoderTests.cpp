@@ -15,6 +15,8 @@ struct Format {
     double lengthSlack; // lossy coders pad their last block
 };
 
+void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
+
 class DecodeTone : public ::testing::TestWithParam<Format> {};
 
 TEST_P(DecodeTone, KeepsLengthRateAndLevel)
