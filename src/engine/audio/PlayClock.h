@@ -18,7 +18,6 @@ public:
     // Within the length (wrapped when looping).
     void Seek(double seconds);
 
-    bool Running() const { return _running; }
     // A clip played once has reached its length.
     bool Ended() const;
     bool Moving() const { return _running && !Ended(); }

@@ -3,7 +3,6 @@
 #include "engine/ports/Audio.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace mibble::engine {
@@ -13,7 +12,6 @@ public:
     explicit SoundClip(std::shared_ptr<const SoundBuffer> buffer);
 
     const std::shared_ptr<const SoundBuffer>& Buffer() const { return _buffer; }
-    const std::string& Name() const { return _buffer->name; }
     double Length() const { return _buffer->Length(); }
     // From 0 in a pause to 1 at the clip's loudest moment, so a mouth opens as wide for a quiet clip as a loud one.
     float LoudnessAt(double seconds) const;

@@ -33,14 +33,13 @@ Task<> VideoPlayer::Prepare(std::string path)
     auto stream = _video.Open(path);
     Image first;
     stream->FrameAt(0, first);
-    _path = std::move(path);
     _stream = std::move(stream);
     _frame = std::move(first);
     _clock.SetLength(_stream->Duration());
     _clock.Seek(0);
     if (auto track = _stream->Sound()) {
         _sound = _sounds.Acquire(_soundGroup);
-        _sound->SetName(_path);
+        _sound->SetName(path);
         _sound->SetClip(FittedSound(*track, _stream->Duration()));
         _sound->SetLooping(_clock.GetLooping());
     }

@@ -50,7 +50,6 @@ private:
     IVideo& _video;
     SoundPool& _sounds;
     MixerGroup _soundGroup;
-    std::string _path;
     std::unique_ptr<IVideoStream> _stream;
     Weak<SoundSource> _sound;
     PlayClock _clock;

@@ -62,6 +62,20 @@ TEST(Loopback, RendersExactlyTheFrameClockAndTheSameEachRun)
     EXPECT_LE(peak, 1.f);
 }
 
+TEST(Loopback, AVoiceStartsWhereItIsToldAndEndsWithItsClip)
+{
+    auto audio = platform::OpenAlAudio::OpenLoopback(kRate);
+    std::vector<float> rendered;
+    audio->SetSink([&rendered](std::span<const float> block) { rendered.insert(rendered.end(), block.begin(), block.end()); });
+    auto voice = audio->CreateVoice(MixerGroup::Voice);
+    voice->SetBuffer(audio->Decode(fixtures::EncodeTone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, {.seconds = 0.5}), "tone"));
+    voice->Play(0.25);
+    audio->Advance(0.5);
+    auto at = [](double seconds) { return static_cast<std::size_t>(seconds * kRate) * 2; };
+    EXPECT_GT(fixtures::Rms(rendered, at(0.01), at(0.23)), 0.1);
+    EXPECT_EQ(fixtures::Rms(rendered, at(0.26), at(0.5)), 0.0);
+}
+
 TEST(Loopback, AVoiceThatOutlivesItsBackEndDoesNotCrash)
 {
     Scheduler scheduler;
