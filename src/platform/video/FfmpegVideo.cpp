@@ -29,6 +29,9 @@ struct Picture {
     std::uint64_t serial = 0;
 };
 
+// The fast converter skips the last pixels of a row whose width is not a multiple of eight; these flags avoid it.
+constexpr int kScaleFlags = SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
+
 // Timestamps are rounded to the stream's time base; a frame due a hair after `seconds` is due at it.
 constexpr double kTimeSlack = 1e-4;
 
@@ -123,7 +126,7 @@ private:
     void Convert(const AVFrame& frame, Image& out)
     {
         _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                           frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                           frame.width, frame.height, AV_PIX_FMT_RGBA, kScaleFlags, nullptr, nullptr, nullptr));
         if (!_scaler)
             throw MediaError(fmt::format("video {} has pictures we cannot convert", _path));
         out.width = frame.width;

@@ -16,12 +16,12 @@ namespace {
 constexpr int kFrames = 10;
 constexpr double kRate = 10;
 
-// Ten flat grey pictures, each 24 levels brighter than the last, with B-frames so the decoder holds the last ones
-// back until it is flushed; and, when asked, a second of tone.
+// Ten flat grey pictures, each 24 levels brighter than the last and not a multiple of eight wide, with B-frames
+// so the decoder holds the last ones back until it is flushed; and, when asked, a second of tone.
 std::filesystem::path MakeVideo(const fixtures::TempFolder& folder, bool withSound)
 {
     auto path = folder / (withSound ? "with-sound.mp4" : "silent.mp4");
-    std::string command = "ffmpeg -v error -y -f lavfi -i \"color=c=black:s=48x32:r=10:d=1,format=gray,geq=lum='16+N*24'\"";
+    std::string command = "ffmpeg -v error -y -f lavfi -i \"color=c=black:s=50x30:r=10:d=1,format=gray,geq=lum='16+N*24'\"";
     if (withSound)
         command += " -f lavfi -i \"sine=frequency=440:duration=1:sample_rate=44100\" -c:a aac -shortest";
     command += " -c:v libx264 -bf 2 -g 12 -crf 1 -pix_fmt yuv420p \"" + path.string() + "\"";
@@ -45,13 +45,13 @@ TEST(FfmpegVideo, YieldsEveryFrameIncludingTheLastTwoAndSeeksBack)
 {
     fixtures::TempFolder folder;
     auto stream = platform::FfmpegVideo().Open(MakeVideo(folder, false).string());
-    EXPECT_EQ(stream->FrameSize(), (engine::Size{48, 32}));
+    EXPECT_EQ(stream->FrameSize(), (engine::Size{50, 30}));
     EXPECT_NEAR(stream->Duration(), 1.0, 1e-3);
     EXPECT_EQ(stream->Sound(), nullptr);
     Image image;
     for (int k = 0; k < kFrames; ++k) {
         ASSERT_TRUE(stream->FrameAt(k / kRate, image)) << k;
-        ASSERT_EQ(image.pixels.size(), 48u * 32u * 4u);
+        ASSERT_EQ(image.pixels.size(), 50u * 30u * 4u);
         EXPECT_NEAR(MeanRed(image), Expected(k), 3) << k;
         EXPECT_FALSE(stream->FrameAt(k / kRate + 0.05, image)) << "the same picture is not written twice";
     }
