@@ -1,5 +1,7 @@
 #include "platform/audio/SoundDecoder.h"
 
+#include "platform/video/SoundTrack.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -74,6 +76,12 @@ std::shared_ptr<SoundBuffer> DecodeSound(std::span<const std::uint8_t> bytes, co
     std::unique_ptr<SNDFILE, Closer> file(sf_open_virtual(&io, SFM_READ, &info, &memory));
     if (!file)
         throw MediaError(fmt::format("sound {} does not open: {}", name, sf_strerror(nullptr)));
+    // libsndfile stops an MP3 at the length it guessed from the first frame, which for one without a length header
+    // is too short; FFmpeg reads on to the end.
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+        file.reset();
+        return DecodeSoundTrack(bytes, name);
+    }
     if (info.samplerate < 1)
         throw MediaError(fmt::format("sound {} has no samples", name));
     // Our clips are mono or stereo, and that is all a voice plays.

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace mibble::platform::ffmpeg {
 
 using engine::MediaError;
@@ -24,6 +27,65 @@ Format OpenFile(const std::string& path)
     if (int error = avformat_find_stream_info(format.get(), nullptr); error < 0)
         throw MediaError(fmt::format("video {} cannot be read: {}", path, ErrorText(error)));
     return format;
+}
+
+MemoryFile::MemoryFile(std::span<const std::uint8_t> bytes, const std::string& name) : _bytes(bytes)
+{
+    constexpr int kBufferSize = 16384;
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferSize));
+    _io = buffer ? avio_alloc_context(buffer, kBufferSize, 0, this, Read, nullptr, Seek) : nullptr;
+    if (!_io) {
+        av_free(buffer);
+        throw std::bad_alloc();
+    }
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw)
+        throw std::bad_alloc();
+    raw->pb = _io;
+    // On failure avformat_open_input frees the context, but never our reader.
+    if (int error = avformat_open_input(&raw, name.c_str(), nullptr, nullptr); error < 0)
+        throw MediaError(fmt::format("{} does not open: {}", name, ErrorText(error)));
+    _format.reset(raw);
+    if (int error = avformat_find_stream_info(raw, nullptr); error < 0)
+        throw MediaError(fmt::format("{} cannot be read: {}", name, ErrorText(error)));
+}
+
+MemoryFile::~MemoryFile()
+{
+    _format.reset();
+    if (_io) {
+        av_freep(&_io->buffer);
+        avio_context_free(&_io);
+    }
+}
+
+int MemoryFile::Read(void* self, std::uint8_t* into, int size)
+{
+    auto& file = *static_cast<MemoryFile*>(self);
+    auto left = static_cast<std::int64_t>(file._bytes.size()) - file._position;
+    if (left <= 0)
+        return AVERROR_EOF;
+    auto count = static_cast<int>(std::min<std::int64_t>(size, left));
+    std::memcpy(into, file._bytes.data() + file._position, static_cast<std::size_t>(count));
+    file._position += count;
+    return count;
+}
+
+std::int64_t MemoryFile::Seek(void* self, std::int64_t offset, int whence)
+{
+    auto& file = *static_cast<MemoryFile*>(self);
+    auto size = static_cast<std::int64_t>(file._bytes.size());
+    switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE: return size;
+    case SEEK_SET: break;
+    case SEEK_CUR: offset += file._position; break;
+    case SEEK_END: offset += size; break;
+    default: return -1;
+    }
+    if (offset < 0 || offset > size)
+        return -1;
+    file._position = offset;
+    return offset;
 }
 
 Codec OpenDecoder(const AVStream& stream, const std::string& path)

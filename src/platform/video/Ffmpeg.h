@@ -1,6 +1,8 @@
 // The FFmpeg pieces the video and its sound track share: owning handles, opening a file, opening a decoder.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 extern "C" {
@@ -31,6 +33,25 @@ std::string ErrorText(int code);
 // Throws MediaError naming the file when it does not open or its streams cannot be read.
 Format OpenFile(const std::string& path);
 Codec OpenDecoder(const AVStream& stream, const std::string& path);
+
+// A file held in memory, read through FFmpeg. The bytes must outlive it.
+class MemoryFile {
+public:
+    MemoryFile(std::span<const std::uint8_t> bytes, const std::string& name);
+    ~MemoryFile();
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    AVFormatContext& Get() { return *_format; }
+
+private:
+    static int Read(void* self, std::uint8_t* into, int size);
+    static std::int64_t Seek(void* self, std::int64_t offset, int whence);
+
+    std::span<const std::uint8_t> _bytes;
+    std::int64_t _position = 0;
+    AVIOContext* _io = nullptr;
+    Format _format;
+};
 Frame NewFrame();
 Packet NewPacket();
 

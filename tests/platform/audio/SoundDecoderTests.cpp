@@ -2,6 +2,7 @@
 
 #include "Tone.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace mibble;
@@ -37,6 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodeTone,
                                            Format{"Vorbis", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.001},
                                            Format{"Mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 0.06}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeSound, AVariableRateMp3WithoutALengthHeaderPlaysToItsEnd)
+{
+    // Loud, then quiet: the length guessed from the first frame's rate would be far too short.
+    fixtures::TempFolder folder;
+    auto path = folder / "vbr.mp3";
+    auto command = "ffmpeg -v error -y -f lavfi -i \"sine=frequency=300:duration=3,volume=enable='gte(t,1)':volume=0.05\" "
+                   "-c:a libmp3lame -q:a 4 -write_xing 0 \"" + path.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NEAR(platform::DecodeSound(fixtures::ReadBytes(path), "vbr")->Length(), 3.0, 0.06);
+}
 
 TEST(DecodeSound, DamagedBytesThrow)
 {
