@@ -1,11 +1,9 @@
-// A folder of its own for one test's files, removed with everything in it when the test ends.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of a test.
 #pragma once
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <stdexcept>
 #include <string>
-#include <vector>
+#include <stdlib.h>
 
 namespace mibble::fixtures {
 
@@ -13,33 +11,23 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::random_device random;
-        _path = std::filesystem::temp_directory_path() / ("mibble-test-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(_path);
+        auto pattern = (std::filesystem::temp_directory_path() / "mibble-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        _path = pattern;
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder()
     {
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
+    const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
 private:
     std::filesystem::path _path;
 };
-
-inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 } // namespace mibble::fixtures

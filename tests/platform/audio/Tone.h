@@ -1,5 +1,6 @@
 // Sine tones written by libsndfile into the formats clips come in, for the decoder and mixer to chew on.
 #pragma once
+#include "../Bytes.h"
 #include "../TempFolder.h"
 
 #include <sndfile.h>
@@ -10,7 +11,7 @@
 
 namespace mibble::fixtures {
 
-struct ToneSpec {
+struct ToneShape {
     double seconds = 1.0;
     double frequency = 440;
     double amplitude = 0.5;
@@ -19,7 +20,7 @@ struct ToneSpec {
 };
 
 // The bytes of a file of `format` (an SF_FORMAT_ major and minor pair) holding the tone.
-inline std::vector<std::uint8_t> EncodeTone(int format, const ToneSpec& tone = {})
+inline std::vector<std::uint8_t> EncodeTone(int format, const ToneShape& tone = {})
 {
     TempFolder folder;
     auto path = folder / "tone";

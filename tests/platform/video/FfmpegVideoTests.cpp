@@ -1,9 +1,11 @@
 #include "platform/video/FfmpegVideo.h"
 
+#include "../Bytes.h"
 #include "../TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 
