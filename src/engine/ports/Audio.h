@@ -1,15 +1,24 @@
-// Sound: decoded clips, voices that play them, and mixer groups. A voice keeps time on the frame clock, so sounds
-// run their length even where no speaker is.
+// Sound: decoded clips, voices that play them, and mixer groups. The engine keeps each voice's time on the frame
+// clock, so sounds run their length even where no speaker is.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace mibble::engine {
 
 enum class MixerGroup { Music, Effects, Voice };
+inline constexpr int kMixerGroupCount = 3;
+
+enum class Looping { Once, Forever };
+
+// A picture, sound or video that cannot be read: missing, corrupt, truncated or of a kind we do not play.
+struct MediaError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Decoded sound: interleaved float samples.
 struct SoundBuffer {
@@ -17,15 +26,17 @@ struct SoundBuffer {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<float> samples;
-    double Length() const { return channels && sampleRate ? double(samples.size()) / channels / sampleRate : 0.0; }
+    std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    double Length() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
 };
 
 class IVoice {
 public:
     virtual ~IVoice() = default;
+    // Null detaches the buffer.
     virtual void SetBuffer(std::shared_ptr<const SoundBuffer> buffer) = 0;
     virtual void SetVolume(float linear) = 0;
-    virtual void SetLoop(bool loop) = 0;
+    virtual void SetLooping(Looping looping) = 0;
     // Starts from `offsetSeconds` into the buffer.
     virtual void Play(double offsetSeconds) = 0;
     virtual void Pause() = 0;
@@ -35,8 +46,9 @@ public:
 class IAudio {
 public:
     virtual ~IAudio() = default;
-    // Decodes a whole file (Ogg, WAV, FLAC, MP3). Throws on a corrupt or truncated file.
+    // Decodes a whole file (Ogg Vorbis, WAV, FLAC, MP3). Throws MediaError on a corrupt or truncated file.
     virtual std::shared_ptr<SoundBuffer> Decode(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
+    // A voice may outlive the back end that made it.
     virtual std::unique_ptr<IVoice> CreateVoice(MixerGroup group) = 0;
     // Linear gain of a whole group.
     virtual void SetGroupGain(MixerGroup group, float linear) = 0;

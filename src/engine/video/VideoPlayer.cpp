@@ -1,0 +1,119 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundPool.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mibble::engine {
+
+namespace {
+// The track cut or padded with silence to the pictures' length, so a looping video's sound loops with it.
+std::shared_ptr<const SoundClip> FittedSound(const SoundBuffer& track, double seconds)
+{
+    auto fitted = std::make_shared<SoundBuffer>(track);
+    auto frames = static_cast<std::size_t>(std::llround(seconds * track.sampleRate));
+    fitted->samples.resize(frames * static_cast<std::size_t>(track.channels), 0.f);
+    return std::make_shared<SoundClip>(std::move(fitted));
+}
+} // namespace
+
+VideoPlayer::VideoPlayer(IVideo& video, SoundPool& sounds, MixerGroup soundGroup)
+    : _video(video), _sounds(sounds), _soundGroup(soundGroup)
+{
+}
+
+VideoPlayer::~VideoPlayer() { Close(); }
+
+Task<> VideoPlayer::Prepare(std::string path)
+{
+    Close();
+    auto stream = _video.Open(path);
+    Image first;
+    stream->FrameAt(0, first);
+    _stream = std::move(stream);
+    _frame = std::move(first);
+    _clock.SetLength(_stream->Duration());
+    _clock.Seek(0);
+    if (auto track = _stream->Sound()) {
+        _sound = _sounds.Acquire(_soundGroup);
+        _sound->SetName(path);
+        _sound->SetClip(FittedSound(*track, _stream->Duration()));
+        _sound->SetLooping(_clock.GetLooping());
+    }
+    co_return;
+}
+
+void VideoPlayer::Close()
+{
+    _sounds.Release(_sound);
+    _sound.Reset();
+    _stream.reset();
+    _clock.Halt();
+    _clock.SetLength(0);
+}
+
+void VideoPlayer::SetLooping(Looping looping)
+{
+    _clock.SetLooping(looping);
+    if (_sound)
+        _sound->SetLooping(looping);
+}
+
+void VideoPlayer::Play()
+{
+    if (!_stream || IsPlaying())
+        return;
+    if (_clock.Ended())
+        _clock.Seek(0);
+    _clock.Run();
+    StartSound();
+}
+
+void VideoPlayer::Pause()
+{
+    _clock.Halt();
+    if (_sound)
+        _sound->Pause();
+}
+
+void VideoPlayer::Stop()
+{
+    _clock.Halt();
+    _clock.Seek(0);
+    if (_sound)
+        _sound->Stop();
+}
+
+void VideoPlayer::SetTime(double seconds)
+{
+    if (!_stream)
+        return;
+    _clock.Seek(std::clamp(seconds, 0.0, Duration()));
+    if (IsPlaying())
+        StartSound();
+}
+
+void VideoPlayer::StartSound()
+{
+    // Always from the picture's position, so a pause, a seek or a wrap cannot leave the two apart.
+    if (_sound)
+        _sound->Play(Time());
+}
+
+bool VideoPlayer::UpdateFrame()
+{
+    if (!_stream)
+        return false;
+    try {
+        return _stream->FrameAt(Time(), _frame);
+    } catch (const MediaError& error) {
+        Log::Error("{}", error.what());
+        Close();
+        return false;
+    }
+}
+
+} // namespace mibble::engine

@@ -1,0 +1,123 @@
+#include "platform/video/FfmpegVideo.h"
+
+#include "../Bytes.h"
+#include "../TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+using namespace mibble;
+using engine::Image;
+using engine::MediaError;
+
+namespace {
+
+constexpr int kFrames = 10;
+constexpr double kRate = 10;
+
+// Ten flat grey pictures, each 24 levels brighter than the last and not a multiple of eight wide, with B-frames
+// so the decoder holds the last ones back until it is flushed; and, when asked, a second of tone.
+std::filesystem::path MakeVideo(const fixtures::TempFolder& folder, bool withSound)
+{
+    auto path = folder / (withSound ? "with-sound.mp4" : "silent.mp4");
+    std::string command = "ffmpeg -v error -y -f lavfi -i \"color=c=black:s=50x30:r=10:d=1,format=gray,geq=lum='16+N*24'\"";
+    if (withSound)
+        command += " -f lavfi -i \"sine=frequency=440:duration=1:sample_rate=44100\" -c:a aac -shortest";
+    command += " -c:v libx264 -bf 2 -g 12 -crf 1 -pix_fmt yuv420p \"" + path.string() + "\"";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("ffmpeg did not make the test video");
+    return path;
+}
+
+double MeanRed(const Image& image)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        sum += image.pixels[i];
+    return sum / (image.pixels.size() / 4.0);
+}
+
+// Grey goes through as it was drawn.
+double Expected(int frame) { return 16 + 24 * frame; }
+
+TEST(FfmpegVideo, YieldsEveryFrameIncludingTheLastTwoAndSeeksBack)
+{
+    fixtures::TempFolder folder;
+    auto stream = platform::FfmpegVideo().Open(MakeVideo(folder, false).string());
+    EXPECT_EQ(stream->FrameSize(), (engine::Size{50, 30}));
+    EXPECT_NEAR(stream->Duration(), 1.0, 1e-3);
+    EXPECT_EQ(stream->Sound(), nullptr);
+    Image image;
+    for (int k = 0; k < kFrames; ++k) {
+        ASSERT_TRUE(stream->FrameAt(k / kRate, image)) << k;
+        ASSERT_EQ(image.pixels.size(), 50u * 30u * 4u);
+        EXPECT_NEAR(MeanRed(image), Expected(k), 3) << k;
+        EXPECT_FALSE(stream->FrameAt(k / kRate + 0.05, image)) << "the same picture is not written twice";
+    }
+    EXPECT_FALSE(stream->FrameAt(5.0, image)); // past the end the last picture stays
+    EXPECT_NEAR(MeanRed(image), Expected(kFrames - 1), 3);
+    ASSERT_TRUE(stream->FrameAt(0.35, image));
+    EXPECT_NEAR(MeanRed(image), Expected(3), 3);
+    ASSERT_TRUE(stream->FrameAt(0.0, image));
+    EXPECT_NEAR(MeanRed(image), Expected(0), 3);
+}
+
+TEST(FfmpegVideo, DecodesTheSoundTrackWhole)
+{
+    fixtures::TempFolder folder;
+    auto stream = platform::FfmpegVideo().Open(MakeVideo(folder, true).string());
+    auto sound = stream->Sound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->sampleRate, 44100);
+    EXPECT_EQ(sound->channels, 1);
+    EXPECT_NEAR(sound->Length(), 1.0, 0.05);
+    // The lavfi sine is at an eighth of full scale.
+    double sum = std::accumulate(sound->samples.begin(), sound->samples.end(), 0.0, [](double s, float x) { return s + double(x) * x; });
+    EXPECT_NEAR(std::sqrt(sum / sound->samples.size()), 0.125 / std::sqrt(2.0), 0.01);
+}
+
+TEST(FfmpegVideo, MissingCorruptTruncatedOrSoundOnlyFilesThrow)
+{
+    fixtures::TempFolder folder;
+    auto good = fixtures::ReadBytes(MakeVideo(folder, true));
+    auto write = [&](const std::string& name, std::vector<std::uint8_t> bytes) {
+        fixtures::WriteBytes(folder / name, bytes);
+        return (folder / name).string();
+    };
+    auto corrupt = good;
+    for (std::size_t i = corrupt.size() / 3; i < corrupt.size(); i += 7)
+        corrupt[i] ^= 0x5a;
+    // Moving the index to the front makes a cut file still open, so only its early end gives it away.
+    auto faststart = folder / "faststart.mp4";
+    auto remux = "ffmpeg -v error -y -i \"" + (folder / "with-sound.mp4").string() + "\" -c copy -movflags +faststart \"" + faststart.string() + "\"";
+    ASSERT_EQ(std::system(remux.c_str()), 0);
+    auto front = fixtures::ReadBytes(faststart);
+    front.resize(front.size() * 2 / 3);
+    auto wav = "ffmpeg -v error -y -f lavfi -i sine=duration=0.2 \"" + (folder / "tone.wav").string() + "\"";
+    ASSERT_EQ(std::system(wav.c_str()), 0);
+
+    const std::vector<std::string> paths = {
+        (folder / "missing.mp4").string(),
+        write("empty.mp4", {}),
+        write("half.mp4", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))),
+        write("corrupt.mp4", corrupt),
+        write("cut-faststart.mp4", front),
+        (folder / "tone.wav").string(),
+    };
+    for (const auto& path : paths) {
+        EXPECT_THROW(
+            {
+                auto stream = platform::FfmpegVideo().Open(path);
+                Image image;
+                for (int k = 0; k <= kFrames; ++k)
+                    stream->FrameAt(k / kRate, image);
+            },
+            MediaError)
+            << path;
+    }
+}
+
+} // namespace
