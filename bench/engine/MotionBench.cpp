@@ -47,4 +47,4 @@ BENCHMARK(FallingBodies);
 
 } // namespace
 
-BENCHMARK_MAIN();
+

@@ -1,3 +1,5 @@
+#include "engine/app/Engine.h"
+#include "engine/ports/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,6 +61,40 @@ TEST(ImageCodec, RoundTripsPngAndRejectsBrokenFiles)
     EXPECT_THROW(codec.Decode(truncated), std::runtime_error);
     std::vector<std::uint8_t> garbage(100, 0x42);
     EXPECT_THROW(codec.Decode(garbage), std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+class StillClock final : public mibble::engine::IClock {
+public:
+    double Monotonic() override { return 0; }
+    std::chrono::system_clock::time_point Now() override { return {}; }
+    void Sleep(double) override {}
+    bool Virtual() const override { return true; }
+};
+
+TEST(Display, AStillScreenIsNotDrawnAgain)
+{
+    platform::SdlDisplay display("test", {320, 180}, platform::WindowMode::Windowed);
+    StillClock clock;
+    Engine engine(clock, &display, &display);
+    Node* box = nullptr;
+    engine.Scenes().Register("S", [&box](Scene& scene) -> Task<> {
+        scene.Root().AddChild("Camera").Add<Camera>();
+        box = &scene.Root().AddChild("Box");
+        co_return;
+    });
+    TaskScope scope;
+    scope.Start(engine.Scenes().Load("S", LoadMode::Single));
+    engine.Frame(1.0 / 60);
+    EXPECT_TRUE(engine.Draw());
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(engine.Draw());
+    box->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(engine.Draw());
+    EXPECT_FALSE(engine.Draw());
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "Driver.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace mibble;
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _data = std::filesystem::temp_directory_path() / ("mibble-drive-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_data);
+    }
+    void TearDown() override { std::filesystem::remove_all(_data); }
+
+    app::AppOptions Options(const std::string& name)
+    {
+        app::AppOptions options;
+        options.dataDir = _data / name;
+        options.settingsFile = _data / "settings.json";
+        app::ResolveAppOptions(options, "1024x768", TEST_BINARY);
+        return options;
+    }
+
+    std::vector<std::string> Play(const std::string& name, std::uint64_t seed, const std::vector<std::string>& script)
+    {
+        drive::Driver driver(Options(name), {seed, "2026-01-31T09:00:00", {}});
+        std::vector<std::string> answers;
+        for (auto& line : script)
+            answers.push_back(driver.Execute(line).dump());
+        return answers;
+    }
+
+    std::filesystem::path _data;
+};
+
+TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSameAnswersTwice)
+{
+    std::vector<std::string> script = {"wait 1", "monkey 20", "tree", "wait 2.5", "tap 10 10", "tree"};
+    auto first = Play("first", 7, script);
+    auto second = Play("second", 7, script);
+    EXPECT_EQ(first, second);
+    auto last = nlohmann::json::parse(first.back());
+    EXPECT_TRUE(last["ok"]);
+    EXPECT_NEAR(last["time"].get<double>(), 23.5, 1.0);
+}
+
+TEST_F(DriverTest, AFailedCommandSaysWhyAndIsCounted)
+{
+    drive::Driver driver(Options("errors"), {});
+    for (const char* line : {"bogus", "tap nowhere-at-all", "resize 12x12", "until NoSuchThing 1", "wait x"}) {
+        auto answer = driver.Execute(line);
+        EXPECT_FALSE(answer["ok"]) << line;
+        EXPECT_FALSE(answer["error"].get<std::string>().empty()) << line;
+    }
+    EXPECT_EQ(driver.Failures(), 5);
+    EXPECT_TRUE(driver.Execute("wait 0.5")["ok"]);
+}
+
+TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)
+{
+    drive::Driver first(Options("shared"), {});
+    EXPECT_THROW(drive::Driver(Options("shared"), {}), std::runtime_error);
+}
+
+} // namespace
