@@ -158,16 +158,29 @@ Node* Animator::PartAt(const std::string& path)
     return node;
 }
 
+Animator::Rest& Animator::RestOf(const std::string& path, Node& node)
+{
+    auto it = _rest.find(path);
+    if (it != _rest.end() && it->second.node.Get() == &node)
+        return it->second;
+    auto* drawable = node.Get<Drawable>();
+    auto* renderer = node.Get<SpriteRenderer>();
+    return _rest[path] = Rest{Weak<Node>(node), node.LocalPosition(), node.LocalRotation(), node.LocalScale(),
+                              drawable ? drawable->Tint().a : 1.0f, renderer ? renderer->GetSprite() : nullptr};
+}
+
 void Animator::ApplyPose()
 {
-    // Values of the state faded out, then those of the current one blended over them.
+    // Values of the state faded out, then those of the current one blended over them; what neither keys is at rest.
     float weight = _fadeLength > 0 ? float(std::min(1.0, _fade / _fadeLength)) : 1.0f;
     struct Pose {
-        std::optional<float> x, y, rotation, scaleX, scaleY, opacity;
+        float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, opacity = 1;
         const std::string* sprite = nullptr;
     };
     std::unordered_map<std::string, Pose> poses;
-    auto collect = [&](const Playing& playing, float w) {
+    for (auto& [path, rest] : _rest)
+        poses[path];
+    auto collect = [&](const Playing& playing, float w, bool blend) {
         if (!playing.state)
             return;
         float t = float(std::min(playing.time, playing.state->clip->length > 0 ? playing.state->clip->length : playing.time));
@@ -178,7 +191,7 @@ void Animator::ApplyPose()
                     pose.sprite = &track.SpriteAt(t);
                 continue;
             }
-            std::optional<float>* slot = nullptr;
+            float* slot = nullptr;
             switch (track.property) {
             case TrackProperty::X: slot = &pose.x; break;
             case TrackProperty::Y: slot = &pose.y; break;
@@ -189,27 +202,52 @@ void Animator::ApplyPose()
             case TrackProperty::Sprite: break;
             }
             float v = track.Sample(t);
-            *slot = *slot ? **slot + (v - **slot) * w : v;
+            *slot = blend ? *slot + (v - *slot) * w : v;
         }
     };
-    if (weight < 1)
-        collect(_previous, 1);
-    collect(_current, weight);
+    if (weight < 1) {
+        collect(_previous, 1, false);
+        // Tracks the new state lacks fade back to rest.
+        for (auto& [path, pose] : poses) {
+            Pose rest;
+            pose.x += (rest.x - pose.x) * weight, pose.y += (rest.y - pose.y) * weight;
+            pose.rotation += (rest.rotation - pose.rotation) * weight;
+            pose.scaleX += (rest.scaleX - pose.scaleX) * weight, pose.scaleY += (rest.scaleY - pose.scaleY) * weight;
+            pose.opacity += (rest.opacity - pose.opacity) * weight;
+        }
+        auto faded = poses;
+        collect(_current, 1, false);
+        for (auto& [path, pose] : poses) {
+            const Pose& from = faded[path];
+            Pose target = pose;
+            pose.x = from.x + (target.x - from.x) * weight, pose.y = from.y + (target.y - from.y) * weight;
+            pose.rotation = from.rotation + (target.rotation - from.rotation) * weight;
+            pose.scaleX = from.scaleX + (target.scaleX - from.scaleX) * weight;
+            pose.scaleY = from.scaleY + (target.scaleY - from.scaleY) * weight;
+            pose.opacity = from.opacity + (target.opacity - from.opacity) * weight;
+        }
+    } else {
+        collect(_current, 1, false);
+    }
 
     for (auto& [path, pose] : poses) {
         Node* node = PartAt(path);
         if (!node)
             continue;
-        glm::vec3 p = node->LocalPosition(), r = node->LocalRotation(), s = node->LocalScale();
-        node->SetLocalPosition({pose.x.value_or(p.x), pose.y.value_or(p.y), p.z});
-        node->SetLocalRotation({r.x, r.y, pose.rotation.value_or(r.z)});
-        node->SetLocalScale(glm::vec3(pose.scaleX.value_or(s.x), pose.scaleY.value_or(s.y), s.z));
-        if (pose.opacity)
-            if (auto* drawable = node->Get<Drawable>())
-                drawable->SetTint(drawable->Tint().WithAlpha(*pose.opacity));
-        if (pose.sprite && _sprites)
-            if (auto* renderer = node->Get<SpriteRenderer>(); renderer && (!renderer->GetSprite() || renderer->GetSprite()->name != *pose.sprite))
-                renderer->SetSprite(_sprites(*pose.sprite));
+        Rest& rest = RestOf(path, *node);
+        node->SetLocalPosition(rest.position + glm::vec3(pose.x, pose.y, 0) * _unitsPerPixel);
+        node->SetLocalRotation(rest.rotation + glm::vec3(0, 0, pose.rotation));
+        node->SetLocalScale(rest.scale * glm::vec3(pose.scaleX, pose.scaleY, 1));
+        if (auto* drawable = node->Get<Drawable>())
+            drawable->SetTint(drawable->Tint().WithAlpha(rest.opacity * pose.opacity));
+        if (auto* renderer = node->Get<SpriteRenderer>()) {
+            if (pose.sprite && _sprites) {
+                if (!renderer->GetSprite() || renderer->GetSprite()->name != *pose.sprite)
+                    renderer->SetSprite(_sprites(*pose.sprite));
+            } else if (renderer->GetSprite() != rest.sprite) {
+                renderer->SetSprite(rest.sprite);
+            }
+        }
     }
 }
 

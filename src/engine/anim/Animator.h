@@ -6,6 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -28,7 +30,8 @@ public:
     // Finds the sprite a sprite track names.
     using SpriteLookup = std::function<SpriteRef(const std::string&)>;
 
-    explicit Animator(SpriteLookup sprites = {}) : _sprites(std::move(sprites)) {}
+    // `unitsPerPixel` turns the clips' pixel offsets into the rig's local units.
+    explicit Animator(SpriteLookup sprites = {}, float unitsPerPixel = 1) : _sprites(std::move(sprites)), _unitsPerPixel(unitsPerPixel) {}
 
     // The first state added is where the animator starts.
     void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1);
@@ -72,7 +75,17 @@ private:
     void ApplyPose();
     Node* PartAt(const std::string& path);
 
+    struct Rest {
+        Weak<Node> node;
+        glm::vec3 position, rotation, scale;
+        float opacity;
+        SpriteRef sprite;
+    };
+    Rest& RestOf(const std::string& path, Node& node);
+
     SpriteLookup _sprites;
+    float _unitsPerPixel;
+    std::unordered_map<std::string, Rest> _rest;
     std::vector<std::unique_ptr<State>> _states;
     std::vector<AnimatorTransition> _transitions;
     std::set<std::string> _triggers;

@@ -19,7 +19,7 @@ float Track::Sample(float time) const
     const Key& b = *next;
     float span = b.time - a.time;
     float t = span > 0 ? (time - a.time) / span : 1;
-    return a.value + (b.value - a.value) * Evaluate(a.ease, t);
+    return a.value + (b.value - a.value) * Evaluate(b.ease, t);
 }
 
 const std::string& Track::SpriteAt(float time) const

@@ -1,5 +1,6 @@
-// Keyframe clips: tracks of node properties addressed by a child path, sampled at a time. Keys are linear to the
-// next key unless they name an ease.
+// Keyframe clips: tracks of node properties addressed by a child path, sampled at a time. A key's ease shapes the
+// segment that ends at it; linear when it names none. Positions are offsets from rest in the rig's pixels, rotations
+// are added to rest and scales multiply it.
 #pragma once
 #include "engine/tween/Ease.h"
 
@@ -16,7 +17,7 @@ enum class TrackProperty { X, Y, Rotation, ScaleX, ScaleY, Opacity, Sprite };
 struct Key {
     float time = 0;
     float value = 0;
-    // The curve from this key to the next.
+    // The curve from the previous key to this one.
     Ease ease = Ease::Linear;
 };
 
