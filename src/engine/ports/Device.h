@@ -15,10 +15,7 @@ struct DeviceFacts {
     std::string country;         // "US"
     std::string timeZone;        // "Europe/Berlin"
     std::string appVersion;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    float dpi = 0;               // 0 when unknown
-    int memoryMegabytes = 0;
+    int memoryMegabytes = 0;     // 0 when unknown
     int processorCount = 0;
 };
 
@@ -26,7 +23,7 @@ class IDevice {
 public:
     virtual ~IDevice() = default;
     virtual DeviceFacts Facts() = 0;
-    // What the system says about the network.
+    // What the system says about the network: whether a way out of the machine is up.
     virtual bool NetworkReachable() = 0;
 };
 

@@ -12,16 +12,21 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Every failure throws FileError naming the path and the reason. Files and folders made are the owner's only.
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
     virtual std::vector<std::uint8_t> Read(const std::filesystem::path& path) = 0;
     // Writes to a temporary name, syncs and renames, so a failure at any step leaves the old file whole.
+    // The folder must exist.
     virtual void WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) = 0;
     virtual bool Exists(const std::filesystem::path& path) = 0;
+    // Removing what is not there is no error.
     virtual void Remove(const std::filesystem::path& path) = 0;
+    // Replaces `to` if it exists.
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void CreateDirectories(const std::filesystem::path& path) = 0;
+    // The entries of a folder, sorted, without unfinished writes; a missing folder has none.
     virtual std::vector<std::filesystem::path> List(const std::filesystem::path& folder) = 0;
 
     std::string ReadText(const std::filesystem::path& path)

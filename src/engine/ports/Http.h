@@ -12,13 +12,14 @@ struct HttpRequest {
     std::string url;
     std::map<std::string, std::string> headers;
     std::string body;
-    double timeoutSeconds = 30;
+    double connectTimeoutSeconds = 10;
+    double timeoutSeconds = 30;     // the whole transfer
 };
 
 struct HttpResponse {
     long status = 0;          // 0 when no answer came
     std::string error;        // empty on a transfer that completed, whatever its status
-    std::map<std::string, std::string> headers;
+    std::map<std::string, std::string> headers;   // names in lower case; of the last response after redirects
     std::vector<std::uint8_t> body;
     bool Ok() const { return error.empty() && status >= 200 && status < 300; }
     std::string Text() const { return std::string(body.begin(), body.end()); }
@@ -28,8 +29,9 @@ class IHttp {
 public:
     virtual ~IHttp() = default;
     using RequestId = std::uint64_t;
-    // Never blocks. A scheme other than http or https fails the request.
+    // Never blocks. A scheme other than http or https fails the request; the failure comes through Poll.
     virtual RequestId Start(const HttpRequest& request) = 0;
+    // A cancelled request never comes out of Poll.
     virtual void Cancel(RequestId id) = 0;
     // Moves transfers on; returns the ones that ended since the last call.
     virtual std::vector<std::pair<RequestId, HttpResponse>> Poll() = 0;

@@ -5,6 +5,10 @@
 #include "engine/scene/Component.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace mibble::engine {
 
@@ -29,6 +33,10 @@ public:
     }
     // `toPixels` takes the node's local units to screen pixels.
     virtual void Draw(Painter& painter, const glm::mat4& toPixels) = 0;
+    // The local rectangle it covers (min, max), for hit tests and scene dumps; none when it has no extent.
+    virtual std::optional<std::pair<glm::vec2, glm::vec2>> LocalRect() const { return std::nullopt; }
+    // The text it shows, if any.
+    virtual std::string Text() const { return {}; }
 
 private:
     int _sortingOrder = 0;

@@ -13,6 +13,15 @@ glm::vec2 SpriteRenderer::Size() const
     return _sprite ? _sprite->WorldSize() : glm::vec2(0);
 }
 
+std::optional<std::pair<glm::vec2, glm::vec2>> SpriteRenderer::LocalRect() const
+{
+    if (!_sprite)
+        return std::nullopt;
+    glm::vec2 size = Size();
+    glm::vec2 min = -_sprite->pivot * size;
+    return std::pair{min, min + size};
+}
+
 void SpriteRenderer::Draw(Painter& painter, const glm::mat4& toPixels)
 {
     if (!_sprite || !_sprite->texture)

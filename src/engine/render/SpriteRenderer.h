@@ -26,6 +26,7 @@ public:
     void SetBlend(BlendMode blend) { _blend = blend, MarkChanged(); }
 
     void Draw(Painter& painter, const glm::mat4& toPixels) override;
+    std::optional<std::pair<glm::vec2, glm::vec2>> LocalRect() const override;
 
 private:
     SpriteRef _sprite;

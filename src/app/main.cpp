@@ -1,0 +1,34 @@
+// mibble: the app on this device.
+#include "app/composition/App.h"
+#include "engine/core/Log.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    using namespace mibble;
+    CLI::App parser("Mibble: letters, numbers, shapes, colours and first words for little ones.", "mibble");
+    app::AppOptions options;
+    std::string sizeText;
+    app::AddAppOptions(parser, options, sizeText);
+    parser.set_version_flag("--version", std::string("mibble ") + MIBBLE_VERSION);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return parser.exit(e);
+    }
+    if (options.verbose)
+        engine::Log::SetSink([](engine::LogLevel, std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+    try {
+        app::ResolveAppOptions(options, sizeText, argv[0]);
+        auto settings = app::Settings::Load(options.settingsFile);
+        app::App mibbleApp(options, std::move(settings), app::DeviceBackends(options));
+        mibbleApp.Start();
+        mibbleApp.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mibble: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

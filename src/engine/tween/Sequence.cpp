@@ -1,0 +1,88 @@
+#include "engine/tween/Sequence.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace mibble::engine {
+
+void Sequence::Place(double at, TweenPtr tween)
+{
+    if (!tween || tween->_inSequence)
+        throw std::logic_error("a tween can join one sequence only");
+    tween->_inSequence = true;
+    _lastStart = at;
+    SetDuration(std::max(Duration(), at + tween->TotalDuration()));
+    _entries.push_back({at, std::move(tween)});
+}
+
+TweenPtr Sequence::Append(TweenPtr tween)
+{
+    Place(Duration(), std::move(tween));
+    return shared_from_this();
+}
+
+TweenPtr Sequence::Join(TweenPtr tween)
+{
+    Place(_lastStart, std::move(tween));
+    return shared_from_this();
+}
+
+TweenPtr Sequence::Insert(double at, TweenPtr tween)
+{
+    Place(at, std::move(tween));
+    return shared_from_this();
+}
+
+TweenPtr Sequence::AppendInterval(double seconds)
+{
+    SetDuration(Duration() + seconds);
+    return shared_from_this();
+}
+
+TweenPtr Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(Duration(), std::move(callback)); }
+
+TweenPtr Sequence::InsertCallback(double at, std::function<void()> callback)
+{
+    _callbacks.push_back({at, std::move(callback)});
+    return shared_from_this();
+}
+
+void Sequence::RunCallbacks(double from, double to)
+{
+    for (auto& callback : _callbacks)
+        if (callback.at > from && callback.at <= to)
+            callback.call();
+}
+
+void Sequence::ShowAll(double local)
+{
+    for (auto& entry : _entries)
+        if (entry.tween->Show(std::max(0.0, local - entry.at)) && !entry.tween->_finished)
+            entry.tween->Complete();
+}
+
+void Sequence::Apply(double local, int loop)
+{
+    auto forward = [this](int l) { return Loop() != LoopType::Yoyo || l % 2 == 0; };
+    // A loop left behind first shows its end, so that nothing stops halfway when a frame skips past it.
+    if (loop != _lastLoop) {
+        ShowAll(forward(_lastLoop) ? Duration() : 0);
+        if (forward(_lastLoop))
+            RunCallbacks(_lastLocal, Duration());
+        _lastLocal = -1;
+        _lastLoop = loop;
+    }
+    ShowAll(local);
+    if (forward(loop) && local > _lastLocal) {
+        RunCallbacks(_lastLocal, local);
+        _lastLocal = local;
+    }
+}
+
+void Sequence::OnKilled()
+{
+    for (auto& entry : _entries)
+        entry.tween->Kill();
+}
+
+} // namespace mibble::engine

@@ -1,0 +1,327 @@
+#include "Driver.h"
+
+#include "app/composition/App.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ports/Files.h"
+#include "engine/ports/Http.h"
+#include "engine/ports/Images.h"
+#include "engine/render/SceneDump.h"
+#include "engine/scene/Scene.h"
+#include "platform/clock/Clocks.h"
+#include "platform/device/LinuxDevice.h"
+#include "platform/display/SdlDisplay.h"
+#include "platform/display/SdlImageCodec.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/http/CurlHttp.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace mibble::drive {
+
+using namespace engine;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::chrono::system_clock::time_point ParseNow(const std::string& text)
+{
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail())
+        throw std::invalid_argument("--now takes a time like 2026-01-31T09:00:00, not '" + text + "'");
+    return std::chrono::system_clock::from_time_t(timegm(&tm));
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+float Number(const std::vector<std::string>& words, std::size_t i)
+{
+    if (i >= words.size())
+        throw std::invalid_argument("'" + words[0] + "' needs more arguments");
+    std::size_t used = 0;
+    float value = std::stof(words[i], &used);
+    if (used != words[i].size())
+        throw std::invalid_argument("'" + words[i] + "' is not a number");
+    return value;
+}
+
+} // namespace
+
+class Driver::Impl {
+public:
+    explicit Impl(Driver& driver) : _driver(driver)
+    {
+        _previousSink = Log::SetSink([this](LogLevel, std::string_view line) { _log.emplace_back(line); });
+    }
+    ~Impl() { Log::SetSink(std::move(_previousSink)); }
+
+    Json Run(const std::vector<std::string>& w);
+    Json TakeAnswer(bool ok, const std::string& error);
+
+    Engine& GetEngine() { return _driver._app->Engine(); }
+    platform::SdlDisplay* Display() { return static_cast<platform::SdlDisplay*>(_driver._app->Ports().display.get()); }
+    Size Screen() { return Display() ? Display()->PixelSize() : Size{_driver._app->Options().size}; }
+    std::vector<VisibleItem> Visible()
+    {
+        auto scenes = GetEngine().Scenes().Visible();
+        return DumpVisible(scenes, Screen());
+    }
+    const VisibleItem* FindVisible(const std::string& name)
+    {
+        _lastVisible = Visible();
+        for (auto it = _lastVisible.rbegin(); it != _lastVisible.rend(); ++it)
+            if (it->name == name)
+                return &*it;
+        return nullptr;
+    }
+    void Pointer(int id, PointerPhase phase, float x, float y)
+    {
+        GetEngine().Inject(PointerEvent{id, phase, x, y});
+        _driver.Wait(kFrame);
+    }
+    void Tap(float x, float y)
+    {
+        Pointer(0, PointerPhase::Down, x, y);
+        Pointer(0, PointerPhase::Up, x, y);
+    }
+    std::string SceneName()
+    {
+        auto loaded = GetEngine().Scenes().Loaded();
+        return loaded.empty() ? "" : loaded.back()->Name();
+    }
+    void Monkey(double seconds);
+
+    Driver& _driver;
+    Log::Sink _previousSink;
+    std::vector<std::string> _log;
+    std::vector<std::string> _sounds;
+    std::vector<VisibleItem> _lastVisible;
+    std::map<int, std::pair<float, float>> _fingers;
+};
+
+Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
+{
+    if (!driverOptions.configFile.empty()) {
+        std::ifstream in(driverOptions.configFile);
+        Json overlay = Json::parse(in, nullptr, false);
+        if (!in || overlay.is_discarded() || !overlay.is_object())
+            throw std::invalid_argument("--config takes a file with one JSON object: " + driverOptions.configFile.string());
+    }
+    _impl = std::make_unique<Impl>(*this);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    app::Backends b;
+    b.clock = std::make_unique<platform::VirtualClock>(ParseNow(driverOptions.now));
+    b.random = std::make_unique<platform::SeededRandom>(driverOptions.seed);
+    auto display = std::make_shared<platform::SdlDisplay>("Mibble", options.size, platform::WindowMode::Windowed);
+    b.display = display;
+    b.window = display;
+    b.images = std::make_unique<platform::SdlImageCodec>();
+    b.files = std::make_unique<platform::PosixFileSystem>();
+    b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{"drive", "mibble-device-id", "/", {}});
+    b.http = std::make_unique<platform::CurlHttp>();
+    auto settings = app::Settings::Load(options.settingsFile);
+    _app = std::make_unique<app::App>(std::move(options), std::move(settings), std::move(b));
+    _app->Start();
+}
+
+Driver::~Driver()
+{
+    _app.reset();
+    _impl.reset();
+}
+
+void Driver::Wait(double seconds)
+{
+    auto& engine = _app->Engine();
+    auto* http = _app->Ports().http.get();
+    for (double left = seconds; left > 1e-9; left -= kFrame) {
+        // Time stands still while a request is on its way, so answers arrive at the same frame every run.
+        for (int spins = 0; http && http->InFlight() > 0 && spins < 30000; ++spins) {
+            engine.Frame(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine.Frame(std::min(kFrame, left + 1e-9));
+        _app->Ports().clock->Sleep(std::min(kFrame, left));
+    }
+}
+
+Json Driver::Execute(const std::string& line)
+{
+    auto words = Words(line);
+    if (words.empty())
+        return _impl->TakeAnswer(true, "");
+    try {
+        Json answer = _impl->Run(words);
+        Json out = _impl->TakeAnswer(true, "");
+        for (auto& [k, v] : answer.items())
+            out[k] = v;
+        return out;
+    } catch (const std::exception& e) {
+        ++_failures;
+        return _impl->TakeAnswer(false, e.what());
+    }
+}
+
+Json Driver::Impl::TakeAnswer(bool ok, const std::string& error)
+{
+    Json out;
+    out["ok"] = ok;
+    out["time"] = std::round(GetEngine().Tasks().Now() * 1000.0) / 1000.0;
+    out["scene"] = SceneName();
+    out["log"] = std::exchange(_log, {});
+    out["sounds"] = std::exchange(_sounds, {});
+    if (!ok)
+        out["error"] = error;
+    return out;
+}
+
+Json Driver::Impl::Run(const std::vector<std::string>& w)
+{
+    const std::string& command = w[0];
+    Json extra = Json::object();
+    if (command == "wait") {
+        _driver.Wait(Number(w, 1));
+    } else if (command == "until") {
+        double limit = w.size() > 2 ? Number(w, 2) : 60.0;
+        if (w.size() < 2)
+            throw std::invalid_argument("until needs a scene or node name");
+        double waited = 0;
+        while (SceneName() != w[1] && !FindVisible(w[1])) {
+            if (waited >= limit)
+                throw std::runtime_error("'" + w[1] + "' did not appear within " + std::to_string(int(limit)) + " s");
+            _driver.Wait(kFrame);
+            waited += kFrame;
+        }
+    } else if (command == "tap") {
+        if (w.size() == 3) {
+            Tap(Number(w, 1), Number(w, 2));
+        } else if (w.size() == 2) {
+            const VisibleItem* item = FindVisible(w[1]);
+            if (!item)
+                throw std::runtime_error("nothing visible is named '" + w[1] + "'");
+            Tap(item->rect.x + item->rect.width / 2.0f, item->rect.y + item->rect.height / 2.0f);
+        } else {
+            throw std::invalid_argument("tap takes NAME or X Y");
+        }
+    } else if (command == "down" || command == "move") {
+        Pointer(int(Number(w, 1)), command == "down" ? PointerPhase::Down : PointerPhase::Move, Number(w, 2), Number(w, 3));
+    } else if (command == "up") {
+        Pointer(int(Number(w, 1)), PointerPhase::Up, 0, 0);
+    } else if (command == "type") {
+        auto& line = w;
+        std::string text;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            text += (i > 1 ? " " : "") + line[i];
+        GetEngine().Inject(TextEvent{text});
+        _driver.Wait(kFrame);
+    } else if (command == "focus") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+            throw std::invalid_argument("focus takes on or off");
+        GetEngine().Inject(FocusEvent{w[1] == "on"});
+        _driver.Wait(kFrame);
+    } else if (command == "resize") {
+        if (w.size() != 2)
+            throw std::invalid_argument("resize takes WxH");
+        app::AppOptions sized;
+        app::ResolveAppOptions(sized, w[1], "/");
+        if (Display())
+            Display()->Resize(sized.size);
+        GetEngine().Inject(ResizeEvent{sized.size});
+        _driver.Wait(kFrame);
+    } else if (command == "tree") {
+        Json nodes = Json::array();
+        for (auto& item : Visible())
+            nodes.push_back({{"name", item.name}, {"rect", {item.rect.x, item.rect.y, item.rect.width, item.rect.height}}, {"text", item.text}});
+        extra["nodes"] = nodes;
+    } else if (command == "shot") {
+        if (w.size() != 2)
+            throw std::invalid_argument("shot takes FILE");
+        if (!Display())
+            throw std::runtime_error("nothing is drawn in this run");
+        GetEngine().RequestRedraw();
+        GetEngine().Draw();
+        auto png = _driver._app->Ports().images->EncodePng(Display()->ReadPixels());
+        _driver._app->Ports().files->WriteAtomic(w[1], png);
+    } else if (command == "monkey") {
+        Monkey(Number(w, 1));
+    } else {
+        throw std::invalid_argument("unknown command '" + command + "'");
+    }
+    return extra;
+}
+
+void Driver::Impl::Monkey(double seconds)
+{
+    auto& random = *_driver._app->Ports().random;
+    Size screen = Screen();
+    auto x = [&] { return random.Range(0.0f, float(screen.width)); };
+    auto y = [&] { return random.Range(0.0f, float(screen.height)); };
+    double end = GetEngine().Tasks().Now() + seconds;
+    while (GetEngine().Tasks().Now() < end) {
+        switch (random.Range(0, 7)) {
+        case 0:
+        case 1:
+            Tap(x(), y());
+            break;
+        case 2: { // a drag
+            float px = x(), py = y(), tx = x(), ty = y();
+            Pointer(1, PointerPhase::Down, px, py);
+            for (int i = 1; i <= 12; ++i)
+                Pointer(1, PointerPhase::Move, px + (tx - px) * i / 12, py + (ty - py) * i / 12);
+            Pointer(1, PointerPhase::Up, tx, ty);
+            break;
+        }
+        case 3: { // a hold
+            float px = x(), py = y();
+            Pointer(2, PointerPhase::Down, px, py);
+            _driver.Wait(random.Range(0.3f, 1.5f));
+            Pointer(2, PointerPhase::Up, px, py);
+            break;
+        }
+        case 4: { // a palm: five fingers at once
+            float px = x(), py = y();
+            for (int f = 0; f < 5; ++f)
+                GetEngine().Inject(PointerEvent{10 + f, PointerPhase::Down, px + f * 30.0f, py + (f % 2) * 20.0f});
+            _driver.Wait(0.2);
+            for (int f = 0; f < 5; ++f)
+                GetEngine().Inject(PointerEvent{10 + f, PointerPhase::Up, px + f * 30.0f, py + (f % 2) * 20.0f});
+            _driver.Wait(kFrame);
+            break;
+        }
+        case 5: { // a double tap
+            float px = x(), py = y();
+            Tap(px, py);
+            Tap(px, py);
+            break;
+        }
+        default: // the window loses and regains focus
+            GetEngine().Inject(FocusEvent{false});
+            _driver.Wait(random.Range(0.1f, 2.0f));
+            GetEngine().Inject(FocusEvent{true});
+            _driver.Wait(kFrame);
+            break;
+        }
+        _driver.Wait(random.Range(0.05f, 0.6f));
+    }
+}
+
+} // namespace mibble::drive

@@ -1,0 +1,45 @@
+// The driver: the real app on a virtual clock with no window, touched only as a finger would touch it. One command
+// in, one JSON answer out.
+#pragma once
+#include "app/options/AppOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace mibble::app {
+class App;
+}
+
+namespace mibble::drive {
+
+struct DriverOptions {
+    std::uint64_t seed = 1;
+    std::string now = "2026-01-31T09:00:00";
+    std::filesystem::path configFile;
+};
+
+class Driver {
+public:
+    // Throws with one line when the app cannot start.
+    Driver(app::AppOptions options, DriverOptions driverOptions);
+    ~Driver();
+
+    // Runs one command line and answers it.
+    nlohmann::json Execute(const std::string& line);
+    int Failures() const { return _failures; }
+    app::App& App() { return *_app; }
+
+    // Lets `seconds` of virtual time pass, frame by frame.
+    void Wait(double seconds);
+
+private:
+    class Impl;
+    std::unique_ptr<app::App> _app;
+    std::unique_ptr<Impl> _impl;
+    int _failures = 0;
+};
+
+} // namespace mibble::drive

@@ -1,0 +1,112 @@
+"""The configuration files the app reads, made from the manifest and the hand-written sources in assets/config."""
+import json
+from pathlib import Path
+
+from . import sounds, video
+from .jobs import Job
+from .layout import ASSETS, FOLDERS, GAME_VALUES, MANIFEST, WORD_TOPICS
+
+from .voice import Clips
+
+SOURCES = ASSETS / "config"
+VERSION = 1  # the content version the packaged content belongs to
+DOWNLOADABLE = WORD_TOPICS + ("ColorMiniGame",)
+
+
+def _write(path, value):
+    Path(path).write_text(json.dumps(value, indent=1, ensure_ascii=False) + "\n")
+
+
+def _load(name):
+    return json.loads((SOURCES / name).read_text())
+
+
+def _levels():
+    from . import manifest
+    return manifest.load()
+
+
+def remote_defaults(target, take_files):
+    levels = _levels()
+    defaults = _load("remote_defaults.json")
+    level_lists = [{"GameType": GAME_VALUES[topic], "Levels": [e["id"] for e in entries]}
+                   for topic, entries in levels.topics.items()]
+    defaults["assetsVersionKey"] = VERSION
+    defaults["miniGameLevelDataSet"] = level_lists
+    defaults["miniGameLevelContentSet"] = level_lists
+    defaults["buildDefaultAssetsData"] = [
+        {"GameType": GAME_VALUES[topic], "BuildInCount": len(entries), "ResourcesFolder": FOLDERS[topic],
+         "RemoteAssetsFolder": topic, "Updatable": False}
+        for topic, entries in levels.topics.items()]
+    defaults["speechValidationVariants"] = [
+        {"LevelId": e["id"], "WordsVariationsSet": e.get("heard", [e["word"]])} for _, e in levels.levels(*WORD_TOPICS)]
+    defaults["speechVideosTimingData"] = [
+        {"Level": level, "Timings": [round(t, 3) for t in video.timeline(files)[0]]} for level, files in take_files.items()]
+    _write(target, defaults)
+
+
+def default_assets(target):
+    levels = _levels()
+    keys = [f"{e['id']}_{topic}" for topic, e in levels.levels(*DOWNLOADABLE)]
+    _write(target, {"defaultAssets": keys, "assetKey": VERSION})
+
+
+def menu(target):
+    levels = _levels()
+    config = _load("menu.json")
+    config["ColorDictionary"] = [{"Level": e["id"], "Color": e["color"]} for _, e in levels.levels("ColorMiniGame")]
+    _write(target, config)
+
+
+def colour_stages(target):
+    """Each colour level's stage colours: soft tints of the colour, so the taught colour stays the loudest."""
+    levels = _levels()
+    stages = []
+    for _, entry in levels.levels("ColorMiniGame"):
+        tint = lambda share: _mix(entry["color"], "#FFF8EC", share)
+        stages.append({"Level": entry["id"], "StageColors": [
+            {"Stage": "FirstFindColor", "Color": tint(0.18)}, {"Stage": "SpeakOutLoutColor1", "Color": tint(0.3)},
+            {"Stage": "SpeakOutLoutColor2", "Color": tint(0.3)}, {"Stage": "SecondFindColor", "Color": tint(0.24)}]})
+    _write(target, {"StagesColors": stages})
+
+
+def _mix(colour, base, share):
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(base[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x * share + y * (1 - share)):02X}" for x, y in zip(a, b))
+
+
+def audio_config(target, voice_ids, out):
+    settings = _load("audio.json")
+    volumes, loops = settings["volumes"], set(settings["loop"])
+    entries = {}
+
+    def add(audio_id, clip, group):
+        entries[audio_id] = {"clip": clip, "volume": volumes[group], "group": group, "loop": audio_id in loops}
+
+    for audio_id, path in voice_ids.items():
+        add(audio_id, str(Path(path).relative_to(out)), "voice")
+    for source in sounds.sources():
+        group = "music" if source.parent == sounds.MUSIC else "sfx"
+        add(source.stem, str(sounds.clip_path(out, source).relative_to(out)), group)
+    for audio_id, group in settings["clipless"].items():
+        add(audio_id, None, group)
+    _write(target, entries)
+
+
+def jobs(levels, out):
+    out = Path(out)
+    clips = Clips(levels, out)
+    take_files = {level: [video.take_file(out, level, n) for n in (1, 2, 3)] for level in video.levels_with_video(levels)}
+    takes = [f for files in take_files.values() for f in files]
+    config = out / "config"
+    return [
+        Job("remote defaults", remote_defaults, (config / "remote_defaults.json", take_files),
+            [config / "remote_defaults.json"], [MANIFEST, SOURCES / "remote_defaults.json"] + takes),
+        Job("packaged assets", default_assets, (config / "default_assets.json",), [config / "default_assets.json"], [MANIFEST]),
+        Job("menu", menu, (config / "menu.json",), [config / "menu.json"], [MANIFEST, SOURCES / "menu.json"]),
+        Job("colour stages", colour_stages, (config / "color_stages.json",), [config / "color_stages.json"], [MANIFEST]),
+        Job("audio configuration", audio_config, (out / "audio" / "config.json", clips.audio_ids, out),
+            [out / "audio" / "config.json"], [MANIFEST, SOURCES / "audio.json"] + sounds.sources(),
+            sorted(str(p) for p in clips.audio_ids.values())),
+    ]

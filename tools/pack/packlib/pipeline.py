@@ -1,0 +1,32 @@
+"""The order of the build: what each step needs is made by an earlier one; the built manifest comes last."""
+from pathlib import Path
+
+from . import configs, manifest, pictures, sounds, strokes, video, voice
+from .jobs import Job, Runner, worker_count
+from .layout import FONT
+from .npm import Icons
+from .packfile import write_pack_file
+
+
+def build(out, jobs):
+    out = Path(out)
+    out.mkdir(parents=True, exist_ok=True)
+    runner = Runner(out, worker_count(jobs))
+    (out / "pack.json").unlink(missing_ok=True)
+    icons = Icons(out, runner)
+    levels = manifest.load(icon_names=icons.names)
+    runner.run("pictures", pictures.raster_jobs(levels, icons, out) + pictures.art_jobs(out))
+    runner.run("level pictures", pictures.copy_jobs(levels, out) + strokes.jobs(out) + [font_job(out)])
+    voice.build(levels, out, runner)
+    runner.run("music and effects", sounds.jobs(out))
+    runner.run("video stills", video.still_jobs(levels, out))
+    runner.run("videos", video.jobs(levels, out))
+    runner.run("configuration", configs.jobs(levels, out))
+    runner.remove_leftovers()
+    runner.save()
+    write_pack_file(levels, out)
+
+
+def font_job(out):
+    target = out / "fonts" / FONT.name
+    return Job("font", pictures.copy, (FONT, target), [target], [FONT])
