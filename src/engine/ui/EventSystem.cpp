@@ -37,7 +37,7 @@ Node* HitTree(const Canvas& canvas, Node& node, glm::vec2 pixels, bool isRoot)
             return nullptr;
         if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && !group->BlocksRaycasts())
             return nullptr;
-        if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && !mask->LocalRect().Contains(canvas.ScreenToLocal(node, pixels)))
+        if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && !mask->MaskRect().Contains(canvas.ScreenToLocal(node, pixels)))
             return nullptr;
     }
     auto children = node.Children();
@@ -79,19 +79,6 @@ float EventSystem::DragThreshold() const
     return std::max(8.0f, 0.015f * float(std::min(screen.width, screen.height)));
 }
 
-glm::vec2 EventSystem::ToPixels(float x, float y) const
-{
-    IWindow* window = _engine.Window();
-    IDisplay* display = _engine.Display();
-    if (!window || !display)
-        return {x, y};
-    Size logical = window->LogicalSize();
-    Size pixels = display->PixelSize();
-    if (logical.width <= 0 || logical.height <= 0)
-        return {x, y};
-    return {x * float(pixels.width) / float(logical.width), y * float(pixels.height) / float(logical.height)};
-}
-
 Node* EventSystem::Raycast(glm::vec2 pixels, Canvas** hitCanvas) const
 {
     std::vector<Canvas*> canvases;
@@ -131,7 +118,7 @@ void EventSystem::Focus(Component* focusable)
 void EventSystem::Handle(const WindowEvent& event)
 {
     if (auto* p = std::get_if<PointerEvent>(&event)) {
-        glm::vec2 at = ToPixels(p->x, p->y);
+        glm::vec2 at{p->x, p->y};
         switch (p->phase) {
         case PointerPhase::Down: Down(*p, at); break;
         case PointerPhase::Move: Move(*p, at); break;
@@ -139,7 +126,7 @@ void EventSystem::Handle(const WindowEvent& event)
         case PointerPhase::Cancel: Up(*p, at); break;
         }
     } else if (auto* wheel = std::get_if<WheelEvent>(&event)) {
-        Wheel(*wheel, ToPixels(wheel->x, wheel->y));
+        Wheel(*wheel, {wheel->x, wheel->y});
     } else if (auto* text = std::get_if<TextEvent>(&event)) {
         if (auto* focused = As<IFocusable>(_focused); focused && focused->OnText(*text) == IFocusable::After::ReleaseFocus)
             Focus(nullptr);

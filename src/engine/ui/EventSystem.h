@@ -1,4 +1,4 @@
-// Takes the window's pointers, wheel, keys and text to the widgets of the visible canvases, in the frame they come.
+// Takes the window's pointers (in screen pixels), wheel, keys and text to the widgets of the visible canvases, in the frame they come.
 // A pointer goes to the topmost canvas and the topmost graphic under it; what no canvas takes goes to the world.
 #pragma once
 #include "engine/ui/Callbacks.h"
@@ -22,7 +22,7 @@ public:
     float DragThreshold() const;
 
     // Pointers that went down where no canvas has a graphic, with what follows them, and the mouse moving over
-    // nothing; positions as the window gave them.
+    // nothing.
     [[nodiscard]] Subscription OnUnclaimed(std::function<void(const PointerEvent&)> handler);
 
     // The widget that takes keys and text; the window's text input runs while there is one.
@@ -47,7 +47,6 @@ private:
     void Hover(Pointer& pointer, Node* hit);
     void BeginDrag(Pointer& pointer);
     void Unclaimed(const PointerEvent& event);
-    glm::vec2 ToPixels(float x, float y) const;
 
     Engine& _engine;
     Subscription _events;

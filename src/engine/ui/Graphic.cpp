@@ -4,10 +4,16 @@
 
 namespace mibble::engine {
 
-Rect Graphic::LocalRect() const
+Rect Graphic::Area() const
 {
     auto* rect = GetNode().Get<RectTransform>();
     return rect ? rect->LocalRect() : Rect{};
+}
+
+std::optional<std::pair<glm::vec2, glm::vec2>> Graphic::LocalRect() const
+{
+    Rect area = Area();
+    return std::pair{area.min, area.Max()};
 }
 
 } // namespace mibble::engine

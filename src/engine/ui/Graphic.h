@@ -18,8 +18,9 @@ public:
     const Color& GetColor() const { return Tint(); }
 
     // The rectangle in local units; empty without a RectTransform.
-    Rect LocalRect() const;
-    bool HitsLocal(glm::vec2 local) const { return LocalRect().Grown(_padding).Contains(local); }
+    Rect Area() const;
+    bool HitsLocal(glm::vec2 local) const { return Area().Grown(_padding).Contains(local); }
+    std::optional<std::pair<glm::vec2, glm::vec2>> LocalRect() const override;
 
 private:
     RaycastTarget _target = RaycastTarget::Yes;

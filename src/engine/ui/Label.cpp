@@ -94,15 +94,15 @@ float Label::PreferredHeight(float width) const
 
 glm::vec2 Label::TextExtent() const
 {
-    Laid laid = LayOut(LocalRect().size);
+    Laid laid = LayOut(Area().size);
     return glm::vec2(laid.block.width, laid.block.height) / Scale();
 }
 
-float Label::ChosenFontSize() const { return float(LayOut(LocalRect().size).pixelSize) / Scale(); }
+float Label::ChosenFontSize() const { return float(LayOut(Area().size).pixelSize) / Scale(); }
 
 glm::vec2 Label::Origin(const Laid& laid) const
 {
-    Rect rect = LocalRect();
+    Rect rect = Area();
     glm::vec2 size = glm::vec2(laid.block.width, laid.block.height) / Scale();
     glm::vec2 f = AlignmentFraction(_alignment);
     return {rect.min.x + (rect.size.x - size.x) * f.x, rect.min.y + (rect.size.y - size.y) * f.y + size.y};
@@ -110,7 +110,7 @@ glm::vec2 Label::Origin(const Laid& laid) const
 
 Label::Caret Label::CaretAt(std::size_t index) const
 {
-    Laid laid = LayOut(LocalRect().size);
+    Laid laid = LayOut(Area().size);
     float s = Scale();
     const IFont& font = _face->At(laid.pixelSize);
     glm::vec2 origin = Origin(laid);
@@ -130,9 +130,9 @@ void Label::Draw(Painter& painter, const glm::mat4& toPixels)
 {
     if (_text.empty())
         return;
-    Laid laid = LayOut(LocalRect().size);
+    Laid laid = LayOut(Area().size);
     float s = Scale();
-    Rendered key{_text, laid.pixelSize, WrapWidth(_wrap, LocalRect().size.x, s), _lineSpacing, _alignment, nullptr};
+    Rendered key{_text, laid.pixelSize, WrapWidth(_wrap, Area().size.x, s), _lineSpacing, _alignment, nullptr};
     if (!(key == _rendered) || !_rendered.texture) {
         Image image = Compose(_face->At(laid.pixelSize), _text, laid.block, AlignmentFraction(_alignment).x);
         key.texture = painter.Display().CreateTexture(image);

@@ -20,7 +20,7 @@ class Label : public Graphic, public ILayoutSource {
 public:
     explicit Label(std::shared_ptr<Typeface> face);
 
-    const std::string& Text() const { return _text; }
+    std::string Text() const override { return _text; }
     void SetText(std::string text);
     // In canvas units.
     void SetFontSize(float size) { _fontSize = size, MarkChanged(); }

@@ -22,7 +22,7 @@ float Picture::PreferredHeight(float) const { return _sprite ? _sprite->PixelSiz
 
 Rect Picture::DrawnRect() const
 {
-    Rect rect = LocalRect();
+    Rect rect = Area();
     if (_aspect == AspectMode::Stretch || !_sprite || _type == ImageType::Sliced || _type == ImageType::Tiled)
         return rect;
     glm::vec2 natural = _sprite->PixelSize();

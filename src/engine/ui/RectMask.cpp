@@ -5,7 +5,7 @@
 
 namespace mibble::engine {
 
-Rect RectMask::LocalRect() const
+Rect RectMask::MaskRect() const
 {
     auto* rect = GetNode().Get<RectTransform>();
     return rect ? rect->LocalRect() : Rect{};
@@ -13,7 +13,7 @@ Rect RectMask::LocalRect() const
 
 void RectMask::Enter(Painter& painter, const glm::mat4& toPixels)
 {
-    Rect r = LocalRect();
+    Rect r = MaskRect();
     painter.PushClip(Painter::Bounds(toPixels, r.min, r.Max()));
 }
 

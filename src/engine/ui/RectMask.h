@@ -7,7 +7,7 @@ namespace mibble::engine {
 
 class RectMask : public SubtreeEffect {
 public:
-    Rect LocalRect() const;
+    Rect MaskRect() const;
     void Enter(Painter& painter, const glm::mat4& toPixels) override;
     void Leave(Painter& painter) override;
 };

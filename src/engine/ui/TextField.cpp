@@ -85,7 +85,7 @@ IFocusable::After TextField::OnText(const TextEvent& text)
 
 IFocusable::After TextField::OnKey(const KeyEvent& key)
 {
-    if (key.key == "Return" || key.key == "Enter") {
+    if (key.key == "Return" || key.key == "Keypad Enter") {
         _submitted.Raise(_text);
         return After::ReleaseFocus;
     }

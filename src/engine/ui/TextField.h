@@ -16,7 +16,7 @@ public:
     // The labels sit under the field's node; the placeholder may be null.
     TextField(Label& text, Label* placeholder);
 
-    const std::string& Text() const { return _text; }
+    std::string Text() const override { return _text; }
     void SetText(std::string text, Notify notify = Notify::Yes);
     // In code points; 0 is no limit.
     void SetCharacterLimit(std::size_t limit);
