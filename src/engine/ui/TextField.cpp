@@ -13,10 +13,7 @@ namespace {
 constexpr double kBlinkPeriod = 1.0;
 } // namespace
 
-TextField::TextField(Label& text, Label* placeholder) : _label(text), _placeholder(placeholder)
-{
-    SetColor(Color::Hex(0x3A3160));
-}
+TextField::TextField(Label& text, Label* placeholder) : _label(text), _placeholder(placeholder) {}
 
 void TextField::SetText(std::string text, Notify notify)
 {
@@ -133,7 +130,7 @@ void TextField::Draw(Painter& painter, const glm::mat4& toPixels)
     glm::mat4 labelToPixels = toPixels * glm::inverse(GetNode().WorldMatrix()) * label->GetNode().WorldMatrix();
     float width = std::max(2.0f, caret.height * 0.06f);
     painter.Quad(labelToPixels, {caret.bottom.x - width / 2, caret.bottom.y + caret.height * 0.1f},
-                 {caret.bottom.x + width / 2, caret.bottom.y + caret.height * 0.9f}, nullptr, {}, Tint());
+                 {caret.bottom.x + width / 2, caret.bottom.y + caret.height * 0.9f}, nullptr, {}, label->Tint()); // the caret takes the text's colour
 }
 
 } // namespace mibble::engine
