@@ -196,7 +196,11 @@ void ScrollView::Update(double deltaSeconds)
             if (!Moves(axis))
                 continue;
             if (_ends == ScrollEnds::Elastic && offset[axis] != 0) {
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], _velocity[axis], elasticity, dt);
+                float target = position[axis] + offset[axis];
+                position[axis] = SmoothDamp(position[axis], target, _velocity[axis], elasticity, dt);
+                // The spring only nears its end: close enough is at rest.
+                if (std::abs(target - position[axis]) < 0.01f)
+                    position[axis] = target, _velocity[axis] = 0;
             } else {
                 _velocity[axis] *= std::pow(decelerationRate, dt);
                 if (std::abs(_velocity[axis]) < 1)
