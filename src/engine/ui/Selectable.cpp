@@ -5,6 +5,13 @@
 
 namespace mibble::engine {
 
+void Selectable::SetTarget(Graphic* target)
+{
+    _target = target;
+    _base = target ? target->Tint() : Color{};
+    Refresh();
+}
+
 bool Selectable::IsInteractable() const { return _interactable == Interactable::Yes && InteractableInGroups(GetNode()); }
 
 void Selectable::OnPointerDown(const PointerData&)
@@ -24,7 +31,7 @@ void Selectable::Refresh()
     Graphic* target = _target.Get();
     if (!target)
         return;
-    target->SetTint(!IsInteractable() ? _tints.disabled : _pressed ? _tints.pressed : _tints.normal);
+    target->SetTint(_base * (!IsInteractable() ? _tints.disabled : _pressed ? _tints.pressed : _tints.normal));
 }
 
 } // namespace mibble::engine

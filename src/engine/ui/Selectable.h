@@ -16,8 +16,9 @@ enum class Interactable { Yes, No };
 
 class Selectable : public Component, public IPointerPress {
 public:
-    // The graphic whose tint shows the state; none leaves every picture as it is.
-    void SetTarget(Graphic* target) { _target = target, Refresh(); }
+    // The graphic whose colour, tinted, shows the state; its colour now is the one tinted. None leaves every
+    // picture as it is.
+    void SetTarget(Graphic* target);
     void SetTints(const Tints& tints) { _tints = tints, Refresh(); }
     bool IsInteractable() const;
     void SetInteractable(Interactable interactable) { _interactable = interactable, Refresh(); }
@@ -35,6 +36,7 @@ protected:
 
 private:
     Weak<Graphic> _target;
+    Color _base;
     Tints _tints;
     Interactable _interactable = Interactable::Yes;
     bool _pressed = false;
