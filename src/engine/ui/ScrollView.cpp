@@ -35,15 +35,25 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 } // namespace
 
-glm::vec2 ScrollView::Offset(glm::vec2 delta) const
+std::optional<ScrollView::Frame> ScrollView::Measure() const
 {
     RectTransform* viewport = _viewport.Get();
     RectTransform* content = _content.Get();
     if (!viewport || !content)
-        return {0, 0};
-    Rect view = viewport->LocalRect();
+        return std::nullopt;
     Rect inner = content->LocalRect();
-    glm::vec2 min = glm::vec2(content->GetNode().LocalPosition()) + inner.min + delta;
+    return Frame{viewport->LocalRect(), {glm::vec2(content->GetNode().LocalPosition()) + inner.min, inner.size}};
+}
+
+glm::vec2 ScrollView::Offset(glm::vec2 delta) const
+{
+    auto frame = Measure();
+    if (!frame)
+        return {0, 0};
+    const Rect& view = frame->view;
+    const Rect& inner = frame->content;
+    RectTransform* content = _content.Get();
+    glm::vec2 min = inner.min + delta;
     glm::vec2 max = min + inner.size;
     glm::vec2 offset{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
@@ -90,13 +100,12 @@ void ScrollView::ShiftContent(glm::vec2 by)
 
 glm::vec2 ScrollView::NormalizedPosition() const
 {
-    RectTransform* viewport = _viewport.Get();
-    RectTransform* content = _content.Get();
-    if (!viewport || !content)
+    auto frame = Measure();
+    if (!frame)
         return {0, 0};
-    Rect view = viewport->LocalRect();
-    Rect inner = content->LocalRect();
-    glm::vec2 min = glm::vec2(content->GetNode().LocalPosition()) + inner.min;
+    const Rect& view = frame->view;
+    const Rect& inner = frame->content;
+    glm::vec2 min = inner.min;
     glm::vec2 hidden = inner.size - view.size;
     // Along x the start is the left; along y it is the top.
     float x = hidden.x > 0 ? (view.min.x - min.x) / hidden.x : 0;

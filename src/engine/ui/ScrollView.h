@@ -6,6 +6,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
+
 namespace mibble::engine {
 
 enum class ScrollAxes { Horizontal, Vertical, Both };
@@ -51,6 +53,11 @@ protected:
 
 private:
     bool Moves(int axis) const { return _axes == ScrollAxes::Both || (axis == 0) == (_axes == ScrollAxes::Horizontal); }
+    // The viewport's rectangle and the content's, both in the viewport's units.
+    struct Frame {
+        Rect view, content;
+    };
+    std::optional<Frame> Measure() const;
     // What must be added to the content's position, moved by `delta`, to bring its ends inside the viewport.
     glm::vec2 Offset(glm::vec2 delta) const;
     void MoveTo(glm::vec2 position);
