@@ -1,0 +1,64 @@
+// A screen-space view that draws its subtree in tree order over the world. It sizes itself to the screen in canvas
+// units: one reference pixel, scaled to the real screen so that layouts keep their proportions.
+#pragma once
+#include "engine/render/Drawable.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/vec2.hpp>
+
+namespace mibble::engine {
+
+enum class CanvasScale {
+    // One canvas unit is `ScaleFactor` logical points, so more pixels on a denser screen.
+    ConstantPixelSize,
+    // The reference resolution is blended to the screen by width or height (`Match`).
+    ScaleWithScreenSize,
+};
+
+// Insets of the screen that its corners or notches hide, in pixels.
+struct ScreenInsets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class Canvas : public View {
+public:
+    explicit Canvas(const IDisplay& display) : _display(display) {}
+
+    void SetScaleMode(CanvasScale mode) { _mode = mode, MarkChanged(); }
+    void SetReferenceResolution(glm::vec2 reference) { _reference = reference, MarkChanged(); }
+    // 0 follows the width, 1 the height, between blends them.
+    void SetMatch(float match) { _match = match, MarkChanged(); }
+    void SetScaleFactor(float factor) { _factor = factor, MarkChanged(); }
+    // Larger sorts in front and takes pointers first.
+    int SortingOrder() const { return Depth(); }
+    void SetSortingOrder(int order) { SetDepth(order); }
+    void SetSafeInsets(ScreenInsets insets) { _insets = insets, MarkChanged(); }
+    const ScreenInsets& SafeInsets() const { return _insets; }
+
+    Size ScreenSize() const { return _display.PixelSize(); }
+    // Screen pixels in one canvas unit.
+    float ScaleFactor() const;
+    // The whole screen in canvas units; (0, 0) is its bottom left.
+    Rect Bounds() const;
+    // A point in screen pixels (from the top left) in the local units of a node under this canvas.
+    glm::vec2 ScreenToLocal(const Node& node, glm::vec2 pixels) const;
+
+    // Places every rectangle below the canvas; runs each frame before drawing and before pointers are traced.
+    void Layout();
+
+    glm::mat4 WorldToPixels(Size screen) const override;
+    Order DrawOrder() const override { return Order::ByTree; }
+
+protected:
+    void LateUpdate(double) override { Layout(); }
+
+private:
+    const IDisplay& _display;
+    CanvasScale _mode = CanvasScale::ScaleWithScreenSize;
+    glm::vec2 _reference{1280, 720};
+    float _match = 1;
+    float _factor = 1;
+    ScreenInsets _insets;
+};
+
+} // namespace mibble::engine
