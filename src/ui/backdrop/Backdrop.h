@@ -1,5 +1,6 @@
 // A layered scene behind a stage: sky or wall, far, middle and floor layers and props, fitted to any screen shape.
 #pragma once
+#include "engine/ports/Display.h"
 #include "engine/scene/Component.h"
 
 #include <string>
