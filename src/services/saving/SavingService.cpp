@@ -45,6 +45,7 @@ void SavingService::Load()
         try {
             entry.stored = engine::json::Parse(_persistantJsons->Get(key, ""));
         } catch (const engine::json::JsonError& error) {
+            entry.unreadable = true;
             Log::Warning("save package {} is kept as it is stored, it does not parse: {}", key, error.what());
         }
         items.insert_or_assign(key, std::move(entry));
@@ -72,7 +73,7 @@ SavePackage& SavingService::Package(const std::string& key, const PackageRequest
         } catch (const engine::json::JsonError& error) {
             Log::Warning("save package {} starts again from its initial value, its stored text does not read: {}", key, error.what());
         }
-    } else if (_persistantJsons->Has(key)) {
+    } else if (entry.unreadable) {
         Log::Warning("save package {} starts again from its initial value, its stored text does not parse", key);
     }
     return Replace(entry, request);
@@ -84,6 +85,7 @@ SavePackage& SavingService::Replace(Entry& entry, const PackageRequest& request)
         _replaced.push_back(std::move(entry.package));
     entry.package = request.make();
     entry.stored.reset();
+    entry.unreadable = false;
     return *entry.package;
 }
 

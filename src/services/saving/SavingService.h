@@ -38,6 +38,7 @@ private:
     struct Entry {
         std::unique_ptr<SavePackage> package;
         std::optional<engine::json::Value> stored;
+        bool unreadable = false;
     };
 
     void EnsureBootstrapped();
