@@ -36,7 +36,7 @@ void Frame(benchmark::State& state)
 {
     StillClock clock;
     Engine engine(clock, nullptr, nullptr);
-    engine.Scenes().Register("Bench", [](Scene&) -> Task<> { co_return; });
+    engine.Scenes().Register("Bench", [](Scene*) -> Task<> { co_return; });
     TaskScope scope;
     scope.Start(LoadBench(&engine));
     engine.Frame(1.0 / 60);

@@ -42,7 +42,7 @@ TEST(Engine, ADestroyedNodeStandsUntilTheEndOfTheFrame)
 {
     StillClock clock;
     Engine engine(clock, nullptr, nullptr);
-    engine.Scenes().Register("S", [](Scene&) -> Task<> { co_return; });
+    engine.Scenes().Register("S", [](Scene*) -> Task<> { co_return; });
     TaskScope scope;
     scope.Start(engine.Scenes().Load("S", LoadMode::Single));
     EXPECT_EQ(engine.Scenes().Find("S"), nullptr); // never inside the call that asks

@@ -95,7 +95,7 @@ public:
 
     UiWorld() : engine(clock, &window, &display), events(engine)
     {
-        engine.Scenes().Register("ui", [](Scene&) -> Task<> { co_return; });
+        engine.Scenes().Register("ui", [](Scene*) -> Task<> { co_return; });
         loading.Start(engine.Scenes().Load("ui", LoadMode::Single));
         Frame();
         Node& node = engine.Scenes().Find("ui")->Root().AddChild("Canvas");

@@ -75,17 +75,20 @@ public:
     bool Virtual() const override { return true; }
 };
 
+Task<> BuildBox(Scene* scene, Node** box)
+{
+    scene->Root().AddChild("Camera").Add<Camera>();
+    *box = &scene->Root().AddChild("Box");
+    co_return;
+}
+
 TEST(Display, AStillScreenIsNotDrawnAgain)
 {
     platform::SdlDisplay display("test", {320, 180}, platform::WindowMode::Windowed);
     StillClock clock;
     Engine engine(clock, &display, &display);
     Node* box = nullptr;
-    engine.Scenes().Register("S", [&box](Scene& scene) -> Task<> {
-        scene.Root().AddChild("Camera").Add<Camera>();
-        box = &scene.Root().AddChild("Box");
-        co_return;
-    });
+    engine.Scenes().Register("S", [&box](Scene* scene) { return BuildBox(scene, &box); });
     TaskScope scope;
     scope.Start(engine.Scenes().Load("S", LoadMode::Single));
     engine.Frame(1.0 / 60);
