@@ -1,3 +1,4 @@
+#include "support/StillClock.h"
 #include "engine/app/Engine.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ports/Clock.h"
@@ -30,13 +31,7 @@ TEST(SignalBus, ASubscriberEndedWhileRaisingHearsNothingMore)
     bus.Fire(std::string("nobody listens")); // no subscriber is no error
 }
 
-class StillClock final : public IClock {
-public:
-    double Monotonic() override { return 0; }
-    std::chrono::system_clock::time_point Now() override { return {}; }
-    void Sleep(double) override {}
-    bool Virtual() const override { return true; }
-};
+using mibble::test_support::StillClock;
 
 TEST(Engine, ADestroyedNodeStandsUntilTheEndOfTheFrame)
 {

@@ -1,3 +1,4 @@
+#include "support/StillClock.h"
 #include "engine/app/Engine.h"
 #include "engine/ports/Clock.h"
 #include "engine/render/Camera.h"
@@ -67,13 +68,7 @@ TEST(ImageCodec, RoundTripsPngAndRejectsBrokenFiles)
 
 namespace {
 
-class StillClock final : public mibble::engine::IClock {
-public:
-    double Monotonic() override { return 0; }
-    std::chrono::system_clock::time_point Now() override { return {}; }
-    void Sleep(double) override {}
-    bool Virtual() const override { return true; }
-};
+using mibble::test_support::StillClock;
 
 Task<> BuildBox(Scene* scene, Node** box)
 {
