@@ -72,6 +72,7 @@ engine::Task<std::string> AssistantService::Post(std::string url, std::string bo
 
 engine::Task<Response> AssistantService::MakeRequest(std::string input, engine::CancellationToken token, TurnOptions options)
 {
+    RequireStarted();
     ProcessingFlag processing(IsProcessing);
     ApiResponseBody body = CurrentBody;
     // A turn that leaves the conversation alone works on its own copy of it.

@@ -28,6 +28,8 @@ AssistantService::AssistantService(engine::SignalBus& signalBus, saving::ISaving
     : _signalBus(signalBus), _savingService(savingService), _http(http), _clock(clock), _endpoint(std::move(endpoint)),
       _device(std::move(device)), _hooks(std::move(hooks))
 {
+    if (!_hooks.remoteValue)
+        throw std::invalid_argument("the assistant needs the remote configuration");
 }
 
 engine::Task<> AssistantService::Bootstrap()
@@ -75,8 +77,15 @@ std::int64_t AssistantService::RemoteInteger(const std::string& key) const
 
 bool AssistantService::IsAvailable() const { return _unlimitedTokens || TokensSpentToday() < TokenLimitCount; }
 
+void AssistantService::RequireStarted() const
+{
+    if (!_responseCount)
+        throw std::logic_error("the assistant is used before its start-up has completed");
+}
+
 void AssistantService::UpdateTokenUsage(std::int64_t tokens)
 {
+    RequireStarted();
     _tokenSpendInDay->Item += tokens;
     _totalTokenSpend->Item += tokens;
     if (_hooks.setUserProperty)
@@ -85,6 +94,7 @@ void AssistantService::UpdateTokenUsage(std::int64_t tokens)
 
 void AssistantService::CheckTimer()
 {
+    RequireStarted();
     auto now = _clock.Now();
     if (now > FromMilliseconds(_limitResetDay->Item)) {
         _limitResetDay->Item = ToMilliseconds(LocalMidnight(now, 1));

@@ -32,6 +32,7 @@ public:
     static constexpr const char* kCachedGptPath = "/cached-gpt-assistant";
     static constexpr const char* kAppName = "mibble-parlor";
 
+    // `hooks.remoteValue` is required; the other hooks may be empty.
     AssistantService(engine::SignalBus& signalBus, saving::ISavingService& savingService, engine::HttpClient& http, engine::IClock& clock,
                      AssistantEndpoint endpoint, AssistantDevice device, AssistantHooks hooks);
 
@@ -74,6 +75,7 @@ public:
     std::chrono::system_clock::time_point LimitResetDay() const;
 
 private:
+    void RequireStarted() const;
     std::string ChooseText(const std::string& key, bool required) const;
     std::int64_t RemoteInteger(const std::string& key) const;
     engine::Task<Response> PreFly(std::string text);
