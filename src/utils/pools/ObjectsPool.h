@@ -53,7 +53,7 @@ public:
     // A free instance (the selector's choice, or the first), else a new one made from `objectParams`.
     TInstance Spawn(const TSpawnParams& spawnParams, const TObjectParams& objectParams, IPoolObjectSelector<TInstance>* selector = nullptr)
     {
-        _nextParams = &objectParams;
+        Pending pending(_nextParams, objectParams);
         typename engine::ObjectPool<TInstance>::Selector choose;
         if (selector)
             choose = [selector](std::span<const TInstance> free) -> std::optional<std::size_t> {
@@ -66,16 +66,14 @@ public:
                 return static_cast<std::size_t>(it - free.begin());
             };
         TInstance instance = _pool.Spawn(choose);
-        _nextParams = nullptr;
         return _spawner->Spawn(std::move(instance), spawnParams);
     }
 
     // The instance stays in use until its deactivation has finished.
     void Despawn(const TInstance& instance, const TDespawnParams& despawnParams)
     {
-        _despawnParams = &despawnParams;
+        Pending pending(_despawnParams, despawnParams);
         _pool.Despawn(instance);
-        _despawnParams = nullptr;
     }
 
     void Populate(int count, std::vector<TObjectParams> withParams = {})
@@ -93,6 +91,13 @@ public:
     bool InUse(const TInstance& instance) const { return _pool.InUse(instance); }
 
 private:
+    // The parameters of the call in progress, which the engine's pool calls back into; cleared however it ends.
+    template <typename P> struct Pending {
+        Pending(const P*& slot, const P& value) : _slot(slot) { _slot = &value; }
+        ~Pending() { _slot = nullptr; }
+        const P*& _slot;
+    };
+
     typename engine::ObjectPool<TInstance>::Strategies Strategies()
     {
         return {
@@ -115,9 +120,8 @@ private:
     }
     void PopulateOne(const TObjectParams& params)
     {
-        _nextParams = &params;
+        Pending pending(_nextParams, params);
         _pool.Populate(1);
-        _nextParams = nullptr;
     }
 
     std::shared_ptr<Creator> _creator;
