@@ -10,7 +10,7 @@ import tempfile
 import wave
 from pathlib import Path
 
-from . import pictures
+from . import colours, pictures
 from .jobs import Job
 from .layout import ASSETS, ROOT, WORD_TOPICS, cache_dir, resource
 from .proc import run
@@ -219,9 +219,10 @@ def still_jobs(levels, out):
     """The scene, Mibble's poses and the colour swatches, drawn before any video needs them."""
     scene = _folder(out) / "scene.png"
     made = [Job("video scene", draw_scene, (scene,), [scene], SCENE_SOURCES, [WIDTH, HEIGHT])] + pose_jobs(out)
+    scenes = colours.load()
     for _, entry in levels.levels("ColorMiniGame"):
-        picture = _picture(out, "ColorMiniGame", entry)
-        made.append(Job(f"swatch {entry['id']}", swatch, (entry["color"], picture), [picture], [], entry["color"]))
+        picture, rgb = _picture(out, "ColorMiniGame", entry), colours.rgb(scenes, entry)
+        made.append(Job(f"swatch {entry['id']}", swatch, (rgb, picture), [picture], [], rgb))
     return made
 
 
