@@ -31,14 +31,17 @@ def _learn(path):
 
 
 class Facts:
-    def __init__(self, pack, paths):
+    """Learns about the files with the given suffixes; hashes every file given."""
+
+    def __init__(self, pack, paths, suffixes):
         self._cache_path = Path(pack) / CHECK_CACHE
         try:
             saved = json.loads(self._cache_path.read_text())
             known = saved["facts"] if saved.get("version") == VERSION else {}
         except (OSError, ValueError, KeyError):
             known = {}
-        digests = {path: hashlib.sha256(path.read_bytes()).hexdigest() for path in paths}
+        self.digests = {path: hashlib.sha256(path.read_bytes()).hexdigest() for path in paths}
+        digests = {path: digest for path, digest in self.digests.items() if path.suffix in suffixes}
         missing = sorted({d for d in digests.values() if d not in known})
         first = {d: p for p, d in digests.items()}
         with ThreadPoolExecutor(max_workers=8) as pool:

@@ -74,10 +74,11 @@ class CheckNamesEveryFault(unittest.TestCase):
             movie.write_bytes(movie.read_bytes()[:3000])
             (pack / "strokes/C.json").write_text('{"glyph": "C", "strokes": []}')
             (pack / "colors/colors.json").write_text('{"colors": {}, "levels": []}')
+            (pack / "Resources/LevelAssets/dog/icon.png").write_bytes(b"not a picture")
             report = self._check(pack).stderr
         for expected in ["'B' has no MenuIcon.png", "mibble/mouth-oh.png is missing", "Numbers/2/pronounce_first_sound.ogg is silent",
                          "sfx/wrong.ogg clips", "cat/pronounce_video_preview.mp4 is not a video", "strokes/C.json: has no strokes",
-                         "'color_red': no level 'red'"]:
+                         "'color_red': no level 'red'", "dog/icon.png changed since the build"]:
             self.assertIn(expected, report)
 
     def _check(self, pack):
