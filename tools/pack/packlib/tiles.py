@@ -23,7 +23,7 @@ def tile_svg(out, glyph):
     return _folder(out) / f"{glyph}.svg"
 
 
-def make_tiles(folder, targets):
+def make_tiles(folder):
     run([str(TILE_MAKER), str(folder)])
 
 
@@ -46,7 +46,7 @@ def compose(tile, picture_svg, png):
 def maker_jobs(out):
     """Every glyph's tile, written in one go by the strokes' own tile maker."""
     targets = [tile_svg(out, glyph.stem) for glyph in sorted(STROKES.glob("*.json"))]
-    return [Job("glyph tiles", make_tiles, (_folder(out), targets), targets, TILE_SOURCES)]
+    return [Job("glyph tiles", make_tiles, (_folder(out),), targets, TILE_SOURCES)]
 
 
 def jobs(levels, icons, out):

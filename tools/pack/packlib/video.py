@@ -107,7 +107,7 @@ def _pose_size():
 
 def draw_poses(phase, targets):
     """Every mouth and both eye states of one frame of the default clip."""
-    rig, frames, mouths = _rig_poses()
+    rig, _, mouths = _rig_poses()
     blink = rig["clips"][rig["blink"]["clip"]]
     mouth_part = rig["speech"]["part"]
     width, height = _pose_size()
