@@ -195,9 +195,11 @@ def make_video(level_id, picture, takes, target, scene, poses):
         size = round(PICTURE_SIZE * K)
         picture_x = round((CARD_X + 150 * CARD_SCALE) * K - size / 2)
         picture_y = round((CARD_Y + 152 * CARD_SCALE) * K - size / 2)
-        graph = (f"[1]scale={size}:{size}[p];[0][p]overlay=x={picture_x}:y='{picture_y}+4*sin(2*PI*t/2.6)'[a];"
-                 f"[a][2]overlay=x={mibble_x}:y={mibble_y},format=yuv420p[v]")
-        still = ["-framerate", str(FPS), "-loop", "1", "-i"]
+        # The stills are decoded once and repeated; Mibble's frames set the clock and the end.
+        graph = (f"[0]loop=loop=-1:size=1[s];[1]scale={size}:{size},loop=loop=-1:size=1[p];"
+                 f"[s][p]overlay=x={picture_x}:y='{picture_y}+4*sin(2*PI*t/2.6)'[a];"
+                 f"[a][2]overlay=x={mibble_x}:y={mibble_y}:shortest=1,format=yuv420p[v]")
+        still = ["-framerate", str(FPS), "-i"]
         run(["ffmpeg", "-v", "error", "-y", *still, str(scene), *still, str(picture),
              "-framerate", str(FPS), "-i", str(frames / "%05d.png"), "-i", str(track),
              "-filter_complex", graph, "-map", "[v]", "-map", "3", "-t", f"{duration:.3f}", "-threads", "1",
