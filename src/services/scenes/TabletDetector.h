@@ -1,0 +1,24 @@
+// Whether to use tablet layouts: the screen's long side measured against its short side.
+#pragma once
+
+namespace mibble::engine {
+class IDisplay;
+}
+
+namespace mibble::services::scenes {
+
+class TabletDetector {
+public:
+    static constexpr float TABLET_ASPECT_RATIO_THRESHOLD = 1.5F;
+
+    explicit TabletDetector(engine::IDisplay& display) : _display(display) {}
+
+    // Squarer than 3 by 2 is a tablet. The window of a desktop does not turn with the orientation, so the sides
+    // are taken by length rather than by the orientation asked for.
+    bool IsTablet() const;
+
+private:
+    engine::IDisplay& _display;
+};
+
+} // namespace mibble::services::scenes
