@@ -95,13 +95,17 @@ TEST_F(Adapters, SystemAdapterTestsAtOnceAndReportsEachChangeOnce)
     EXPECT_TRUE(adapter.IsConnected());
 }
 
-TEST_F(Adapters, RequestAdapterIsOnlineOnlyWhenTheStatusFileDownloads)
-{
+// A request adapter over a status file on loopback, with its reports recorded.
+struct RequestAdapters : Adapters {
     StatusServer server;
     platform::CurlHttp curl;
-    engine::HttpClient http(curl);
-    NetworkRequestStatusAdapter adapter(http, server.Address(), query, 5, 7);
-    auto listening = Record(adapter);
+    engine::HttpClient http{curl};
+    NetworkRequestStatusAdapter adapter{http, server.Address(), query, 5, 7};
+    engine::Subscription listening = Record(adapter);
+};
+
+TEST_F(RequestAdapters, OnlineOnlyWhenTheStatusFileDownloads)
+{
 
     EXPECT_TRUE(Await(adapter.TestActualConnection(-1)));
     server.status = 503;
@@ -115,13 +119,8 @@ TEST_F(Adapters, RequestAdapterIsOnlineOnlyWhenTheStatusFileDownloads)
     EXPECT_FALSE(Await(nowhere.TestActualConnection(2)));
 }
 
-TEST_F(Adapters, RequestAdapterGoesOfflineWithinAFrameAndBackOnlyByDownload)
+TEST_F(RequestAdapters, OfflineWithinAFrameAndBackOnlyByDownload)
 {
-    StatusServer server;
-    platform::CurlHttp curl;
-    engine::HttpClient http(curl);
-    NetworkRequestStatusAdapter adapter(http, server.Address(), query, 5, 7);
-    auto listening = Record(adapter);
     adapter.Start();
     PumpUntil([&] { return server.requests == 1 && http.InFlight() == 0; });
     reachable = false;
@@ -140,15 +139,14 @@ TEST_F(Adapters, RequestAdapterGoesOfflineWithinAFrameAndBackOnlyByDownload)
     adapter.Stop();
 }
 
-TEST_F(Adapters, WithNoStatusAddressNothingLeavesTheDevice)
+TEST_F(RequestAdapters, WithNoStatusAddressNothingLeavesTheDevice)
 {
-    platform::CurlHttp curl;
-    engine::HttpClient http(curl);
-    NetworkRequestStatusAdapter adapter(http, "", query, 5, 7);
-    auto test = adapter.TestActualConnection(-1);
+    NetworkRequestStatusAdapter local(http, "", query, 5, 7);
+    auto test = local.TestActualConnection(-1);
     ASSERT_TRUE(test.Done());
     EXPECT_TRUE(test.Result());
     EXPECT_EQ(http.InFlight(), 0u);
+    EXPECT_EQ(server.requests, 0);
 }
 
 } // namespace
