@@ -17,10 +17,10 @@ namespace {
 struct Scenes : ::testing::Test {
     Scenes()
     {
-        auto empty = [](engine::Scene&) -> engine::Task<> { co_return; };
+        auto empty = [](engine::Scene*) -> engine::Task<> { co_return; };
         running.engine.Scenes().Register("A", empty);
         running.engine.Scenes().Register("B", empty);
-        running.engine.Scenes().Register("Broken", [](engine::Scene&) -> engine::Task<> { throw std::runtime_error("no pack"); });
+        running.engine.Scenes().Register("Broken", [](engine::Scene*) -> engine::Task<> { throw std::runtime_error("no pack"); });
     }
     void Load(const std::string& name, LoadMode mode)
     {
