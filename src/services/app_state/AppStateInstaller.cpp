@@ -1,8 +1,6 @@
 #include "services/app_state/AppStateInstaller.h"
 
-#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ports/Device.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/app_state/AppStateService.h"
@@ -11,18 +9,16 @@
 
 namespace mibble::services::app_state {
 
-void InstallAppState(engine::Container& container, NetworkStatusSettings settings)
+void InstallAppState(engine::Container& container, engine::Engine& engine, engine::HttpClient& http, engine::IDevice& device,
+                     NetworkStatusSettings settings)
 {
-    container.BindSingle<NetworkStatusAdapterFactory, INetworkStatusAdapterFactory>([settings](engine::Container& c) {
-        auto& device = c.Resolve<engine::IDevice>({}, "NetworkStatusAdapterFactory");
+    container.BindSingle<NetworkStatusAdapterFactory, INetworkStatusAdapterFactory>([&http, &device, settings](engine::Container&) {
         ReachabilityQuery reachable = [&device, remote = settings.anyRemoteAddress] { return !remote || device.NetworkReachable(); };
-        return new NetworkStatusAdapterFactory(c.Resolve<engine::HttpClient>({}, "NetworkStatusAdapterFactory"), settings.statusUrl,
-                                               std::move(reachable));
+        return new NetworkStatusAdapterFactory(http, settings.statusUrl, std::move(reachable));
     });
-    container.BindSingle<AppStateService, IAppStateService, saving::ILifecycleEvents>([](engine::Container& c) {
+    container.BindSingle<AppStateService, IAppStateService, saving::ILifecycleEvents>([&engine](engine::Container& c) {
         constexpr const char* asker = "AppStateService";
-        return new AppStateService(c.Resolve<engine::SignalBus>({}, asker), c.Resolve<engine::Engine>({}, asker),
-                                   c.Resolve<remote_config::IRemoteConfigService>({}, asker),
+        return new AppStateService(c.Resolve<engine::SignalBus>({}, asker), engine, c.Resolve<remote_config::IRemoteConfigService>({}, asker),
                                    c.Resolve<analytics::IAnalyticsService>({}, asker), c.Resolve<INetworkStatusAdapterFactory>({}, asker));
     });
 }

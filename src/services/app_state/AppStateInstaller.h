@@ -4,7 +4,10 @@
 
 namespace mibble::engine {
 class Container;
-}
+class Engine;
+class HttpClient;
+class IDevice;
+} // namespace mibble::engine
 
 namespace mibble::services::app_state {
 
@@ -15,8 +18,9 @@ struct NetworkStatusSettings {
     bool anyRemoteAddress = false;
 };
 
-// Needs the signal bus, the engine, the engine's HttpClient, the device, remote configuration and analytics.
-// Binds AppStateService under IAppStateService and saving::ILifecycleEvents.
-void InstallAppState(engine::Container& container, NetworkStatusSettings settings);
+// `AppStateService` under `IAppStateService` and `saving::ILifecycleEvents`, made on first use. It needs the
+// signal bus, `IRemoteConfigService` and `IAnalyticsService` bound by then.
+void InstallAppState(engine::Container& container, engine::Engine& engine, engine::HttpClient& http, engine::IDevice& device,
+                     NetworkStatusSettings settings);
 
 } // namespace mibble::services::app_state

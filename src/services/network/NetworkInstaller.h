@@ -1,4 +1,4 @@
-// Binds the network service; it needs the signal bus and the app state service.
+// Binds the network service.
 #pragma once
 
 namespace mibble::engine {
@@ -7,6 +7,7 @@ class Container;
 
 namespace mibble::services::network {
 
+// `NetworkService` under `INetworkService`, made on first use; it needs the signal bus and `IAppStateService`.
 void InstallNetwork(engine::Container& container);
 
 } // namespace mibble::services::network

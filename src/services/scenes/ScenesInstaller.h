@@ -1,13 +1,14 @@
-// Binds the scenes service, the orientation changer and the tablet detector; they need the engine, and a display
-// for the tablet test.
+// Binds the scenes service, the orientation changer and the tablet detector.
 #pragma once
 
 namespace mibble::engine {
 class Container;
-}
+class Engine;
+} // namespace mibble::engine
 
 namespace mibble::services::scenes {
 
-void InstallScenes(engine::Container& container);
+// `ScenesService` under `IScenesService`, `ScreenOrientationChanger` and `TabletDetector`, all made on first use.
+void InstallScenes(engine::Container& container, engine::Engine& engine);
 
 } // namespace mibble::services::scenes

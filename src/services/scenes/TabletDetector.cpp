@@ -8,10 +8,12 @@ namespace mibble::services::scenes {
 
 bool TabletDetector::IsTablet() const
 {
-    const auto size = _display.PixelSize();
+    if (!_display)
+        return false;
+    const auto size = _display->PixelSize();
     const auto longSide = static_cast<float>(std::max(size.width, size.height));
     const auto shortSide = static_cast<float>(std::min(size.width, size.height));
-    // A window with no area yet cannot be measured; phone layouts are the default.
+    // A window with no area yet cannot be measured either.
     if (shortSide <= 0)
         return false;
     return longSide / shortSide < TABLET_ASPECT_RATIO_THRESHOLD;

@@ -88,9 +88,10 @@ TEST(ScreenOrientations, AutoRotationStaysInTheFamilyAskedFor)
 TEST(Tablets, SquarerThanThreeByTwoIsATablet)
 {
     engine::testing::FakeDisplay display;
-    TabletDetector detector(display);
+    TabletDetector detector(&display);
     const std::pair<engine::Size, bool> cases[] = {
         {{2048, 1536}, true}, {{1920, 1200}, false}, {{3, 2}, false}, {{1080, 2400}, false}, {{1536, 2048}, true}, {{0, 0}, false}};
+    EXPECT_FALSE(TabletDetector(nullptr).IsTablet());
     for (auto [size, tablet] : cases) {
         display.size = size;
         EXPECT_EQ(detector.IsTablet(), tablet) << size.width << "x" << size.height;
