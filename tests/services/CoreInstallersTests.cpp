@@ -1,7 +1,10 @@
+#include "../platform/TempFolder.h"
 #include "ServiceFakes.h"
 #include "engine/di/Container.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ports/Device.h"
+#include "engine/storage/PreferenceStore.h"
+#include "platform/files/PosixFileSystem.h"
 #include "platform/http/CurlHttp.h"
 #include "services/app_state/AppStateInstaller.h"
 #include "services/app_state/AppStateService.h"
@@ -14,9 +17,6 @@
 #include "services/session/IAppSessionService.h"
 #include "services/session/SessionInstaller.h"
 #include "services/session/migrations/Migrator.h"
-#include "../platform/TempFolder.h"
-#include "engine/storage/PreferenceStore.h"
-#include "platform/files/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ struct Composed {
         container.BindInstance<remote_config::IRemoteConfigService>(remoteConfig);
         container.BindInstance<analytics::IAnalyticsService>(analytics);
         session::InstallSession(container, store, running.clock, "2.1");
-        app_state::InstallAppState(container, running.engine, http, device, {"https://status.example", anyRemoteAddress});
+        app_state::InstallAppState(container, running.engine, http, device, { "https://status.example", anyRemoteAddress });
         network::InstallNetwork(container);
         scenes::InstallScenes(container, running.engine);
 
@@ -54,13 +54,13 @@ struct Composed {
     fixtures::RunningEngine running;
     fixtures::TempFolder folder;
     platform::PosixFileSystem files;
-    engine::PreferenceStore store{files, folder / "preferences.json"};
+    engine::PreferenceStore store { files, folder / "preferences.json" };
     platform::CurlHttp curl;
-    engine::HttpClient http{curl};
+    engine::HttpClient http { curl };
     OfflineDevice device;
     engine::SignalBus bus;
     fixtures::FakeRemoteConfig remoteConfig;
-    fixtures::FakeAnalytics analytics{log};
+    fixtures::FakeAnalytics analytics { log };
     engine::Container container;
 };
 
@@ -69,17 +69,17 @@ TEST(CoreInstallers, OneAppStateServiceServesBothItsInterfaces)
     Composed app(false);
     auto& service = app.container.Resolve<app_state::IAppStateService>();
     EXPECT_EQ(dynamic_cast<app_state::AppStateService*>(&app.container.Resolve<saving::ILifecycleEvents>()),
-              dynamic_cast<app_state::AppStateService*>(&service));
+        dynamic_cast<app_state::AppStateService*>(&service));
     EXPECT_EQ(app.store.GetString("INSTALL_VERTION"), "2.1.0");
     EXPECT_NO_THROW(app.container.Resolve<scenes::IScenesService>());
     EXPECT_FALSE(app.container.Resolve<scenes::TabletDetector>().IsTablet());
 
     int signals = 0;
     auto counting = app.bus.Subscribe<app_state::AppStateChangeSignal>([&](const auto&) { ++signals; });
-    app.running.engine.Inject(engine::FocusEvent{false});
+    app.running.engine.Inject(engine::FocusEvent { false });
     app.running.engine.Frame(0.02);
     app.container.Dispose();
-    app.running.engine.Inject(engine::FocusEvent{true});
+    app.running.engine.Inject(engine::FocusEvent { true });
     app.running.engine.Frame(0.02);
     EXPECT_EQ(signals, 1);
 }
@@ -87,7 +87,7 @@ TEST(CoreInstallers, OneAppStateServiceServesBothItsInterfaces)
 // Start-up waits for a connection: with nothing remote to reach it comes at once, whatever the system says.
 TEST(CoreInstallers, ReachabilityCountsOnlyWhenSomethingRemoteIsSet)
 {
-    for (bool remote : {false, true}) {
+    for (bool remote : { false, true }) {
         Composed app(remote);
         app.running.Step(1);
         EXPECT_EQ(app.container.Resolve<network::INetworkService>().HasConnection(), !remote) << remote;

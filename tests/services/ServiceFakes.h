@@ -13,8 +13,8 @@
 namespace mibble::fixtures {
 
 struct RunningEngine {
-    platform::VirtualClock clock{std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000))};
-    engine::Engine engine{clock, nullptr, nullptr};
+    platform::VirtualClock clock { std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)) };
+    engine::Engine engine { clock, nullptr, nullptr };
 
     void Step(double seconds, double frame = 0.25)
     {
@@ -39,9 +39,12 @@ public:
 // Writes "category/action" into a log that the test may share with other fakes, to see the order of things.
 class FakeAnalytics : public services::analytics::IAnalyticsService {
 public:
-    explicit FakeAnalytics(std::vector<std::string>& log) : _log(log) {}
+    explicit FakeAnalytics(std::vector<std::string>& log)
+        : _log(log)
+    {
+    }
     void TrackEvent(const std::string& category, const std::string& action, services::analytics::AnalyticsParameters*,
-                    services::analytics::AnalyticsParameters*) override
+        services::analytics::AnalyticsParameters*) override
     {
         _log.push_back(category + "/" + action);
     }

@@ -14,8 +14,9 @@ class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
     // Never blocks; events tracked before start-up ends are held and sent afterwards, in order.
-    virtual void TrackEvent(const std::string& category, const std::string& action,
-                            AnalyticsParameters* parameters = nullptr, AnalyticsParameters* options = nullptr) = 0;
+    virtual void TrackEvent(const std::string& category, const std::string& action, AnalyticsParameters* parameters = nullptr,
+        AnalyticsParameters* options = nullptr)
+        = 0;
 };
 
 } // namespace mibble::services::analytics

@@ -6,17 +6,17 @@ namespace mibble::services::app_state {
 
 AppPauseEventProvider::AppPauseEventProvider(engine::Engine& engine)
     : _subscription(engine.OnPause([this](bool paused) {
-          if (_handler)
-              _handler(paused);
-      }))
+        if (_handler)
+            _handler(paused);
+    }))
 {
 }
 
 AppQuitEventProvider::AppQuitEventProvider(engine::Engine& engine)
     : _subscription(engine.OnQuit([this] {
-          if (_handler)
-              _handler();
-      }))
+        if (_handler)
+            _handler();
+    }))
 {
 }
 

@@ -9,8 +9,8 @@
 
 namespace mibble::services::app_state {
 
-void InstallAppState(engine::Container& container, engine::Engine& engine, engine::HttpClient& http, engine::IDevice& device,
-                     NetworkStatusSettings settings)
+void InstallAppState(
+    engine::Container& container, engine::Engine& engine, engine::HttpClient& http, engine::IDevice& device, NetworkStatusSettings settings)
 {
     container.BindSingle<NetworkStatusAdapterFactory, INetworkStatusAdapterFactory>([&http, &device, settings](engine::Container&) {
         ReachabilityQuery reachable = [&device, remote = settings.anyRemoteAddress] { return !remote || device.NetworkReachable(); };
@@ -18,8 +18,9 @@ void InstallAppState(engine::Container& container, engine::Engine& engine, engin
     });
     container.BindSingle<AppStateService, IAppStateService, saving::ILifecycleEvents>([&engine](engine::Container& c) {
         constexpr const char* asker = "AppStateService";
-        return new AppStateService(c.Resolve<engine::SignalBus>({}, asker), engine, c.Resolve<remote_config::IRemoteConfigService>({}, asker),
-                                   c.Resolve<analytics::IAnalyticsService>({}, asker), c.Resolve<INetworkStatusAdapterFactory>({}, asker));
+        return new AppStateService(c.Resolve<engine::SignalBus>({}, asker), engine,
+            c.Resolve<remote_config::IRemoteConfigService>({}, asker), c.Resolve<analytics::IAnalyticsService>({}, asker),
+            c.Resolve<INetworkStatusAdapterFactory>({}, asker));
     });
 }
 

@@ -21,6 +21,6 @@ struct NetworkStatusSettings {
 // `AppStateService` under `IAppStateService` and `saving::ILifecycleEvents`, made on first use. It needs the
 // signal bus, `IRemoteConfigService` and `IAnalyticsService` bound by then.
 void InstallAppState(engine::Container& container, engine::Engine& engine, engine::HttpClient& http, engine::IDevice& device,
-                     NetworkStatusSettings settings);
+    NetworkStatusSettings settings);
 
 } // namespace mibble::services::app_state

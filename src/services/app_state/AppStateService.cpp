@@ -10,8 +10,12 @@
 namespace mibble::services::app_state {
 
 AppStateService::AppStateService(engine::SignalBus& signalBus, engine::Engine& engine, remote_config::IRemoteConfigService& remoteConfig,
-                                 analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters)
-    : _signalBus(signalBus), _engine(engine), _remoteConfig(remoteConfig), _analytics(analytics), _adapters(adapters)
+    analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters)
+    : _signalBus(signalBus)
+    , _engine(engine)
+    , _remoteConfig(remoteConfig)
+    , _analytics(analytics)
+    , _adapters(adapters)
 {
 }
 
@@ -51,7 +55,8 @@ void AppStateService::CreateAdapter()
 engine::Task<> AppStateService::FirstNetworkTest()
 {
     _hasNetworkConnection = co_await _networkStatusAdapter->TestActualConnection(kFirstTestTimeout);
-    _adapterSubscription = _networkStatusAdapter->AddStatusChangeListener([this](bool connected) { NetworkStatusChangeListener(connected); });
+    _adapterSubscription
+        = _networkStatusAdapter->AddStatusChangeListener([this](bool connected) { NetworkStatusChangeListener(connected); });
     _networkStatusAdapter->Start();
 }
 
@@ -64,7 +69,8 @@ engine::Task<bool> AppStateService::TestNetworkConnection(int timeoutSeconds)
 
 engine::Subscription AppStateService::OnFocusChanged(std::function<void(bool)> handler)
 {
-    return _signalBus.Subscribe<AppStateChangeSignal>([handler = std::move(handler)](const AppStateChangeSignal& s) { handler(s.HasFocus); });
+    return _signalBus.Subscribe<AppStateChangeSignal>(
+        [handler = std::move(handler)](const AppStateChangeSignal& s) { handler(s.HasFocus); });
 }
 
 engine::Subscription AppStateService::OnQuit(std::function<void()> handler)
@@ -84,21 +90,21 @@ void AppStateService::AppStateChangeListener(bool hasFocus)
 {
     _hasFocus = hasFocus;
     _analytics.TrackEvent("app", hasFocus ? "foreground" : "background");
-    _signalBus.Fire(AppStateChangeSignal{hasFocus});
+    _signalBus.Fire(AppStateChangeSignal { hasFocus });
 }
 
-void AppStateService::HandleAppPauseEvent(bool pauseStatus) { _signalBus.Fire(AppPauseSignal{pauseStatus}); }
+void AppStateService::HandleAppPauseEvent(bool pauseStatus) { _signalBus.Fire(AppPauseSignal { pauseStatus }); }
 
 void AppStateService::HandleAppQuitEvent()
 {
     _analytics.TrackEvent("app", "quit");
-    _signalBus.Fire(AppQuitSignal{});
+    _signalBus.Fire(AppQuitSignal {});
 }
 
 void AppStateService::NetworkStatusChangeListener(bool isConnected)
 {
     _hasNetworkConnection = isConnected;
-    _signalBus.Fire(AppNetworkStatusChangeSignal{isConnected});
+    _signalBus.Fire(AppNetworkStatusChangeSignal { isConnected });
 }
 
 } // namespace mibble::services::app_state

@@ -30,7 +30,7 @@ public:
     static constexpr int kFirstTestTimeout = 3;
 
     AppStateService(engine::SignalBus& signalBus, engine::Engine& engine, remote_config::IRemoteConfigService& remoteConfig,
-                    analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters);
+        analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters);
     ~AppStateService() override;
 
     bool HasFocus() const override { return _hasFocus; }

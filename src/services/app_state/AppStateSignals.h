@@ -11,7 +11,7 @@ struct AppPauseSignal {
     bool PauseStatus = false;
 };
 
-struct AppQuitSignal {};
+struct AppQuitSignal { };
 
 struct AppNetworkStatusChangeSignal {
     bool IsConnected = false;

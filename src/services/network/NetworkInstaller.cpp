@@ -10,7 +10,8 @@ namespace mibble::services::network {
 void InstallNetwork(engine::Container& container)
 {
     container.BindSingle<NetworkService, INetworkService>([](engine::Container& c) {
-        return new NetworkService(c.Resolve<engine::SignalBus>({}, "NetworkService"), c.Resolve<app_state::IAppStateService>({}, "NetworkService"));
+        return new NetworkService(
+            c.Resolve<engine::SignalBus>({}, "NetworkService"), c.Resolve<app_state::IAppStateService>({}, "NetworkService"));
     });
 }
 

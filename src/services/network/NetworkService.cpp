@@ -8,7 +8,8 @@
 namespace mibble::services::network {
 
 NetworkService::NetworkService(engine::SignalBus& signalBus, app_state::IAppStateService& appState)
-    : _signalBus(signalBus), _appState(appState)
+    : _signalBus(signalBus)
+    , _appState(appState)
 {
 }
 
@@ -40,7 +41,7 @@ engine::Task<> NetworkService::Test()
     _hasConnection = co_await _appState.TestNetworkConnection(kNetworkCheckTimeout);
     if (_hasConnection != _signalled) {
         _signalled = _hasConnection;
-        _signalBus.Fire(NetworkStatusChangeSignal{_hasConnection});
+        _signalBus.Fire(NetworkStatusChangeSignal { _hasConnection });
     }
 }
 

@@ -11,7 +11,10 @@ namespace mibble::services::remote_config {
 class ParameterVariant {
 public:
     ParameterVariant() = default;
-    explicit ParameterVariant(std::string text) : _text(std::move(text)) {}
+    explicit ParameterVariant(std::string text)
+        : _text(std::move(text))
+    {
+    }
 
     const std::string& StringValue() const { return _text; }
     bool BoolValue() const { return _text == "True" || _text == "true"; }

@@ -9,7 +9,10 @@ namespace mibble::services::scenes {
 
 class ScenesService final : public IScenesService {
 public:
-    explicit ScenesService(engine::SceneManager& sceneManager) : _sceneManager(sceneManager) {}
+    explicit ScenesService(engine::SceneManager& sceneManager)
+        : _sceneManager(sceneManager)
+    {
+    }
 
     bool IsLoaded(const std::string& sceneName) const override { return _loadedScenes.contains(sceneName); }
     engine::Task<> LoadScene(std::string sceneName, engine::LoadMode mode) override;

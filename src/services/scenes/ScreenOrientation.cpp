@@ -5,11 +5,16 @@ namespace mibble::services::scenes {
 std::string_view OrientationName(ScreenOrientation orientation)
 {
     switch (orientation) {
-    case ScreenOrientation::Portrait: return "Portrait";
-    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
-    case ScreenOrientation::AutoRotation: return "AutoRotation";
+    case ScreenOrientation::Portrait:
+        return "Portrait";
+    case ScreenOrientation::PortraitUpsideDown:
+        return "PortraitUpsideDown";
+    case ScreenOrientation::LandscapeLeft:
+        return "LandscapeLeft";
+    case ScreenOrientation::LandscapeRight:
+        return "LandscapeRight";
+    case ScreenOrientation::AutoRotation:
+        return "AutoRotation";
     }
     return "Unknown";
 }

@@ -9,7 +9,9 @@
 namespace mibble::services::session {
 
 AppSessionService::AppSessionService(engine::SignalBus& signalBus, engine::PreferenceStore& store, engine::IClock& clock)
-    : _signalBus(signalBus), _store(store), _clock(clock)
+    : _signalBus(signalBus)
+    , _store(store)
+    , _clock(clock)
 {
 }
 
@@ -41,6 +43,9 @@ void AppSessionService::SetCurrentTimeAsQuitTime()
     SetLastSessionQuitTime(now.count());
 }
 
-void AppSessionService::SetLastSessionQuitTime(std::int64_t unixMilliseconds) { _store.SetString(kTimeOnQuit, std::to_string(unixMilliseconds)); }
+void AppSessionService::SetLastSessionQuitTime(std::int64_t unixMilliseconds)
+{
+    _store.SetString(kTimeOnQuit, std::to_string(unixMilliseconds));
+}
 
 } // namespace mibble::services::session

@@ -9,7 +9,7 @@
 namespace mibble::engine {
 class IClock;
 class PreferenceStore;
-}
+} // namespace mibble::engine
 
 namespace mibble::services::session {
 

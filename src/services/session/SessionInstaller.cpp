@@ -12,7 +12,8 @@ void InstallSession(engine::Container& container, engine::PreferenceStore& store
     container.BindSingle<AppSessionService, IAppSessionService>([&store, &clock](engine::Container& c) {
         return new AppSessionService(c.Resolve<engine::SignalBus>({}, "AppSessionService"), store, clock);
     });
-    container.BindSingle<Migrator>([&store, appVersion = std::move(appVersion)](engine::Container&) { return new Migrator(store, appVersion); });
+    container.BindSingle<Migrator>(
+        [&store, appVersion = std::move(appVersion)](engine::Container&) { return new Migrator(store, appVersion); });
 }
 
 } // namespace mibble::services::session

@@ -1,5 +1,5 @@
-#include "../ServiceFakes.h"
 #include "../../platform/TempFolder.h"
+#include "../ServiceFakes.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/files/PosixFileSystem.h"
@@ -7,8 +7,8 @@
 #include "services/app_state/AppStateSignals.h"
 #include "services/saving/SavingService.h"
 
-#include <gtest/gtest.h>
 #include <deque>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace mibble;
@@ -57,7 +57,7 @@ public:
     {
         auto adapter = std::make_unique<ScriptedAdapter>();
         adapter->connected = true;
-        adapter->results = {false};
+        adapter->results = { false };
         last = adapter.get();
         return adapter;
     }
@@ -71,7 +71,8 @@ struct AppState : ::testing::Test {
         subscriptions.push_back(bus.Subscribe<AppStateChangeSignal>([this](const AppStateChangeSignal& s) {
             log.push_back(std::string("focus ") + (s.HasFocus ? "on" : "off") + (service.HasFocus() == s.HasFocus ? "" : " (stale)"));
         }));
-        subscriptions.push_back(bus.Subscribe<AppPauseSignal>([this](const AppPauseSignal& s) { log.push_back(s.PauseStatus ? "paused" : "resumed"); }));
+        subscriptions.push_back(
+            bus.Subscribe<AppPauseSignal>([this](const AppPauseSignal& s) { log.push_back(s.PauseStatus ? "paused" : "resumed"); }));
         subscriptions.push_back(bus.Subscribe<AppQuitSignal>([this](const AppQuitSignal&) { log.push_back("quit"); }));
         subscriptions.push_back(bus.Subscribe<AppNetworkStatusChangeSignal>(
             [this](const AppNetworkStatusChangeSignal& s) { log.push_back(s.IsConnected ? "online" : "offline"); }));
@@ -86,9 +87,9 @@ struct AppState : ::testing::Test {
     fixtures::RunningEngine running;
     engine::SignalBus bus;
     fixtures::FakeRemoteConfig remoteConfig;
-    fixtures::FakeAnalytics analytics{log};
+    fixtures::FakeAnalytics analytics { log };
     FakeAdapters adapters;
-    AppStateService service{bus, running.engine, remoteConfig, analytics, adapters};
+    AppStateService service { bus, running.engine, remoteConfig, analytics, adapters };
     std::vector<engine::Subscription> subscriptions;
 };
 
@@ -96,14 +97,15 @@ TEST_F(AppState, LifecycleIsTrackedThenSignalledWithTheStateAlreadyUpdated)
 {
     EXPECT_TRUE(service.HasFocus());
     EXPECT_TRUE(service.Bootstrap().Done());
-    Send(engine::FocusEvent{false});
+    Send(engine::FocusEvent { false });
     EXPECT_FALSE(service.HasFocus());
-    Send(engine::FocusEvent{true});
-    Send(engine::MinimizeEvent{true});
-    Send(engine::MinimizeEvent{false});
-    Send(engine::QuitEvent{});
-    EXPECT_EQ(log, (std::vector<std::string>{"app/background", "focus off", "app/foreground", "focus on", "paused", "resumed",
-                                             "app/quit", "quit"}));
+    Send(engine::FocusEvent { true });
+    Send(engine::MinimizeEvent { true });
+    Send(engine::MinimizeEvent { false });
+    Send(engine::QuitEvent {});
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "app/background", "focus off", "app/foreground", "focus on", "paused", "resumed", "app/quit", "quit" }));
 }
 
 TEST_F(AppState, SavingHasSavedWhenFocusLossReturns)
@@ -116,34 +118,34 @@ TEST_F(AppState, SavingHasSavedWhenFocusLossReturns)
     saving.GetPackage<bool>("OnBoardingCompleted", false).Item = true;
     (void)service.Bootstrap();
 
-    Send(engine::FocusEvent{false});
-    EXPECT_EQ(log, (std::vector<std::string>{"app/background", "focus off", "save"}));
+    Send(engine::FocusEvent { false });
+    EXPECT_EQ(log, (std::vector<std::string> { "app/background", "focus off", "save" }));
     EXPECT_FALSE(store.GetString("savedKeys/OnBoardingCompleted").empty());
 }
 
 TEST_F(AppState, FirstTestSetsTheStateSilentlyAndLaterChangesAreSignalled)
 {
     (void)service.Bootstrap();
-    ASSERT_EQ(adapters.made, std::vector<std::string>{"system 7"});
+    ASSERT_EQ(adapters.made, std::vector<std::string> { "system 7" });
     auto& adapter = *adapters.last;
-    EXPECT_EQ(adapter.timeouts, std::vector<int>{3});
+    EXPECT_EQ(adapter.timeouts, std::vector<int> { 3 });
     EXPECT_FALSE(service.HasNetworkConnection());
     EXPECT_EQ(adapter.starts, 1);
     EXPECT_TRUE(log.empty());
 
     adapter.listeners.Raise(true);
     EXPECT_TRUE(service.HasNetworkConnection());
-    EXPECT_EQ(log, std::vector<std::string>{"online"});
+    EXPECT_EQ(log, std::vector<std::string> { "online" });
 
-    adapter.results = {true};
+    adapter.results = { true };
     EXPECT_TRUE(service.TestNetworkConnection(10).Result());
     EXPECT_EQ(adapter.timeouts.back(), 10);
 
     service.Dispose();
     EXPECT_EQ(adapter.stops, 1);
     adapter.listeners.Raise(false);
-    Send(engine::FocusEvent{false});
-    EXPECT_EQ(log, std::vector<std::string>{"online"});
+    Send(engine::FocusEvent { false });
+    EXPECT_EQ(log, std::vector<std::string> { "online" });
 }
 
 TEST_F(AppState, TheRequestFlagArrivesTooLateToChooseTheAdapter)
@@ -152,7 +154,7 @@ TEST_F(AppState, TheRequestFlagArrivesTooLateToChooseTheAdapter)
     (void)service.Bootstrap();
     remoteConfig.ready.SetResult();
     running.Step(1);
-    EXPECT_EQ(adapters.made, std::vector<std::string>{"system 7"});
+    EXPECT_EQ(adapters.made, std::vector<std::string> { "system 7" });
 }
 
 TEST_F(AppState, AFailedFirstTestKeepsTheAdaptersStateAndLeavesItStopped)
@@ -172,7 +174,7 @@ TEST_F(AppState, AFailedFirstTestKeepsTheAdaptersStateAndLeavesItStopped)
             return adapter;
         }
     } unanswering;
-    AppStateService failing{bus, running.engine, remoteConfig, analytics, unanswering};
+    AppStateService failing { bus, running.engine, remoteConfig, analytics, unanswering };
     (void)failing.Bootstrap();
     engine::Log::SetSink(previous);
 

@@ -26,6 +26,9 @@ public:
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A stop before the server listens is lost, and the join would wait for ever.
+        while (!_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~StatusServer()
     {
@@ -85,9 +88,9 @@ TEST_F(Adapters, SystemAdapterTestsAtOnceAndReportsEachChangeOnce)
     running.Step(20);
     reachable = true;
     running.Step(0.5);
-    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_EQ(reports, std::vector<bool> { false });
     running.Step(1);
-    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
+    EXPECT_EQ(reports, (std::vector<bool> { false, true }));
 
     adapter.Stop();
     reachable = false;
@@ -99,8 +102,8 @@ TEST_F(Adapters, SystemAdapterTestsAtOnceAndReportsEachChangeOnce)
 struct RequestAdapters : Adapters {
     StatusServer server;
     platform::CurlHttp curl;
-    engine::HttpClient http{curl};
-    NetworkRequestStatusAdapter adapter{http, server.Address(), query, 5, 7};
+    engine::HttpClient http { curl };
+    NetworkRequestStatusAdapter adapter { http, server.Address(), query, 5, 7 };
     engine::Subscription listening = Record(adapter);
 };
 
@@ -113,7 +116,7 @@ TEST_F(RequestAdapters, OnlineOnlyWhenTheStatusFileDownloads)
     server.status = 404;
     EXPECT_FALSE(Await(adapter.TestConnection(3)));
     EXPECT_EQ(server.requests, 3);
-    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_EQ(reports, std::vector<bool> { false });
 
     NetworkRequestStatusAdapter nowhere(http, "http://127.0.0.1:1", query, 5, 7);
     EXPECT_FALSE(Await(nowhere.TestActualConnection(2)));
@@ -126,7 +129,7 @@ TEST_F(RequestAdapters, OfflineWithinAFrameAndBackOnlyByDownload)
     reachable = false;
     running.engine.Frame(0.002);
     EXPECT_FALSE(adapter.IsConnected());
-    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_EQ(reports, std::vector<bool> { false });
 
     reachable = true;
     running.Step(1);
@@ -134,7 +137,7 @@ TEST_F(RequestAdapters, OfflineWithinAFrameAndBackOnlyByDownload)
     // The loop's next download is due 7 s after the first one ended.
     running.Step(6.5);
     PumpUntil([&] { return adapter.IsConnected(); });
-    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
+    EXPECT_EQ(reports, (std::vector<bool> { false, true }));
     EXPECT_EQ(server.requests, 2);
     adapter.Stop();
 }

@@ -13,7 +13,10 @@ namespace {
 // The device's connectivity as the test sets it, with the time of every test made.
 class FakeAppState : public services::app_state::IAppStateService {
 public:
-    explicit FakeAppState(engine::Scheduler& tasks) : _tasks(tasks) {}
+    explicit FakeAppState(engine::Scheduler& tasks)
+        : _tasks(tasks)
+    {
+    }
     bool HasFocus() const override { return true; }
     bool HasNetworkConnection() const override { return online; }
     engine::Task<> Bootstrap() override { co_return; }
@@ -33,10 +36,11 @@ private:
 struct Network : ::testing::Test {
     fixtures::RunningEngine running;
     engine::SignalBus bus;
-    FakeAppState appState{running.engine.Tasks()};
-    NetworkService service{bus, appState};
+    FakeAppState appState { running.engine.Tasks() };
+    NetworkService service { bus, appState };
     std::vector<bool> signals;
-    engine::Subscription recording = bus.Subscribe<NetworkStatusChangeSignal>([this](const NetworkStatusChangeSignal& s) { signals.push_back(s.IsConnected); });
+    engine::Subscription recording
+        = bus.Subscribe<NetworkStatusChangeSignal>([this](const NetworkStatusChangeSignal& s) { signals.push_back(s.IsConnected); });
 };
 
 TEST_F(Network, OnlineAtStartPollsEveryThreeSecondsAfterEachTest)
@@ -45,7 +49,7 @@ TEST_F(Network, OnlineAtStartPollsEveryThreeSecondsAfterEachTest)
     service.Bootstrap();
     EXPECT_TRUE(service.HasConnection());
     running.Step(9.1);
-    EXPECT_EQ(appState.testTimes, (std::vector<double>{0, 3, 6, 9}));
+    EXPECT_EQ(appState.testTimes, (std::vector<double> { 0, 3, 6, 9 }));
     EXPECT_TRUE(signals.empty());
 }
 
@@ -56,14 +60,14 @@ TEST_F(Network, AnOutageIsTestedThroughAndSignalledOncePerChange)
     service.Bootstrap();
     running.Step(12.1);
     EXPECT_FALSE(service.HasConnection());
-    EXPECT_EQ(signals, std::vector<bool>{false});
+    EXPECT_EQ(signals, std::vector<bool> { false });
     appState.online = true;
     running.Step(3);
     EXPECT_TRUE(service.HasConnection());
-    EXPECT_EQ(signals, (std::vector<bool>{false, true}));
+    EXPECT_EQ(signals, (std::vector<bool> { false, true }));
     appState.testTimes.clear();
     running.Step(9);
-    EXPECT_EQ(appState.testTimes, (std::vector<double>{18, 21, 24}));
+    EXPECT_EQ(appState.testTimes, (std::vector<double> { 18, 21, 24 }));
 }
 
 TEST_F(Network, RetryTestsNowAndNeverDoublesTheLoop)
@@ -78,7 +82,7 @@ TEST_F(Network, RetryTestsNowAndNeverDoublesTheLoop)
     EXPECT_TRUE(again.Done());
     appState.testTimes.clear();
     running.Step(6);
-    EXPECT_EQ(appState.testTimes, (std::vector<double>{3, 6}));
+    EXPECT_EQ(appState.testTimes, (std::vector<double> { 3, 6 }));
 
     service.StopPolling();
     running.Step(6);
@@ -86,8 +90,8 @@ TEST_F(Network, RetryTestsNowAndNeverDoublesTheLoop)
     appState.testTimes.clear();
     (void)service.RetryConnection();
     running.Step(3.1);
-    EXPECT_EQ(appState.testTimes, (std::vector<double>{13, 13, 16}));
-    EXPECT_EQ(signals, (std::vector<bool>{false, true}));
+    EXPECT_EQ(appState.testTimes, (std::vector<double> { 13, 13, 16 }));
+    EXPECT_EQ(signals, (std::vector<bool> { false, true }));
 }
 
 } // namespace

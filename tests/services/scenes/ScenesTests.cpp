@@ -1,5 +1,5 @@
-#include "../ServiceFakes.h"
 #include "../../engine/UiFixture.h"
+#include "../ServiceFakes.h"
 #include "engine/core/Log.h"
 #include "services/scenes/ScenesService.h"
 #include "services/scenes/ScreenOrientationChanger.h"
@@ -31,7 +31,7 @@ struct Scenes : ::testing::Test {
     }
 
     fixtures::RunningEngine running;
-    ScenesService service{running.engine.Scenes()};
+    ScenesService service { running.engine.Scenes() };
 };
 
 TEST_F(Scenes, ANameLoadsOnceUntilUnloadedOrASingleLoadClosesEverything)
@@ -68,29 +68,30 @@ TEST(ScreenOrientations, AutoRotationStaysInTheFamilyAskedFor)
     auto listening = changer.OnOrientationChanged([&](ScreenOrientation o) { told.push_back(o); });
 
     changer.SetScreenOrientation(ScreenOrientation::Portrait);
-    EXPECT_EQ(changer.AllowedAutoRotation(), (AutoRotation{true, true, false, false}));
+    EXPECT_EQ(changer.AllowedAutoRotation(), (AutoRotation { true, true, false, false }));
     changer.SetScreenOrientation(ScreenOrientation::Portrait);
     changer.SetScreenOrientation(ScreenOrientation::LandscapeLeft);
     engine::Log::SetSink(previous);
 
     EXPECT_EQ(changer.CurrentScreenOrientation(), ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(changer.AllowedAutoRotation(), (AutoRotation{false, false, true, true}));
-    EXPECT_EQ(told, (std::vector<ScreenOrientation>{ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft}));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "ScreenOrientationChanger: before change -> current LandscapeLeft change Portrait",
-                         "ScreenOrientationChanger: after change -> current LandscapeLeft change Portrait",
-                         "ScreenOrientationChanger: before change -> current Portrait change Portrait",
-                         "ScreenOrientationChanger: before change -> current Portrait change LandscapeLeft",
-                         "ScreenOrientationChanger: after change -> current Portrait change LandscapeLeft",
-                     }));
+    EXPECT_EQ(changer.AllowedAutoRotation(), (AutoRotation { false, false, true, true }));
+    EXPECT_EQ(told, (std::vector<ScreenOrientation> { ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft }));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> {
+            "ScreenOrientationChanger: before change -> current LandscapeLeft change Portrait",
+            "ScreenOrientationChanger: after change -> current LandscapeLeft change Portrait",
+            "ScreenOrientationChanger: before change -> current Portrait change Portrait",
+            "ScreenOrientationChanger: before change -> current Portrait change LandscapeLeft",
+            "ScreenOrientationChanger: after change -> current Portrait change LandscapeLeft",
+        }));
 }
 
 TEST(Tablets, SquarerThanThreeByTwoIsATablet)
 {
     engine::testing::FakeDisplay display;
     TabletDetector detector(&display);
-    const std::pair<engine::Size, bool> cases[] = {
-        {{2048, 1536}, true}, {{1920, 1200}, false}, {{3, 2}, false}, {{1080, 2400}, false}, {{1536, 2048}, true}, {{0, 0}, false}};
+    const std::pair<engine::Size, bool> cases[] = { { { 2048, 1536 }, true }, { { 1920, 1200 }, false }, { { 3, 2 }, false },
+        { { 1080, 2400 }, false }, { { 1536, 2048 }, true }, { { 0, 0 }, false } };
     EXPECT_FALSE(TabletDetector(nullptr).IsTablet());
     for (auto [size, tablet] : cases) {
         display.size = size;

@@ -1,5 +1,5 @@
-#include "../ServiceFakes.h"
 #include "../../platform/TempFolder.h"
+#include "../ServiceFakes.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/files/PosixFileSystem.h"
 #include "services/app_state/AppStateSignals.h"
@@ -15,8 +15,12 @@ using namespace mibble::services::session;
 namespace sample {
 
 struct CountingMigration : Migration {
-    explicit CountingMigration(int& runs, bool fails = false) : runs(runs), fails(fails) {}
-    Version TargetVersion() const override { return {1, 3}; }
+    explicit CountingMigration(int& runs, bool fails = false)
+        : runs(runs)
+        , fails(fails)
+    {
+    }
+    Version TargetVersion() const override { return { 1, 3 }; }
     void Migrate() override
     {
         ++runs;
@@ -47,7 +51,7 @@ struct Sessions : ::testing::Test {
 
     mibble::fixtures::TempFolder folder;
     platform::PosixFileSystem files;
-    engine::PreferenceStore store{files, folder / "preferences.json"};
+    engine::PreferenceStore store { files, folder / "preferences.json" };
     mibble::fixtures::RunningEngine running;
     engine::SignalBus bus;
     std::unique_ptr<AppSessionService> session;
@@ -87,22 +91,22 @@ TEST_F(Sessions, AFailedMigrationLeavesTheVersionAndRunsAgainNextStart)
 
 TEST_F(Sessions, VersionTextsAreNormalisedToThreeNumbers)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.2", "1.2.0"}, {"ver 3", "3.0.0"}, {"2.10.4 (57)", "2.10.4"}, {"1.2.3.4", "1.2.3"}, {"beta", "0.0.0"}, {"", "0.0.0"}};
+    const std::pair<const char*, const char*> cases[] = { { "1.2", "1.2.0" }, { "ver 3", "3.0.0" }, { "2.10.4 (57)", "2.10.4" },
+        { "1.2.3.4", "1.2.3" }, { "beta", "0.0.0" }, { "", "0.0.0" } };
     for (auto [text, expected] : cases)
         EXPECT_EQ(Version::GetCorrectVersionString(text), expected) << text;
-    EXPECT_LT(Version::Parse("1.2.9"), (Version{1, 3}));
-    EXPECT_GT(Version::Parse("1.3"), (Version{1, 3}));
+    EXPECT_LT(Version::Parse("1.2.9"), (Version { 1, 3 }));
+    EXPECT_GT(Version::Parse("1.3"), (Version { 1, 3 }));
 }
 
 TEST_F(Sessions, EveryFocusChangeAndTheQuitRecordTheTime)
 {
     Start("1.0");
     EXPECT_FALSE(store.Has(AppSessionService::kTimeOnQuit));
-    bus.Fire(services::app_state::AppStateChangeSignal{true});
+    bus.Fire(services::app_state::AppStateChangeSignal { true });
     EXPECT_EQ(store.GetString(AppSessionService::kTimeOnQuit), std::to_string(NowMilliseconds()));
     running.clock.Sleep(5);
-    bus.Fire(services::app_state::AppQuitSignal{});
+    bus.Fire(services::app_state::AppQuitSignal {});
     EXPECT_EQ(store.GetString(AppSessionService::kTimeOnQuit), std::to_string(NowMilliseconds()));
 }
 
@@ -119,7 +123,7 @@ TEST_F(Sessions, LastQuitTimeIsNowUntilOneIsStoredThenTheFirstReadIsKept)
     store.SetString(AppSessionService::kTimeOnQuit, "1700000000123");
     const std::chrono::system_clock::time_point stored(milliseconds(1700000000123));
     EXPECT_EQ(session->GetLastSessionQuitTime(), stored);
-    bus.Fire(services::app_state::AppQuitSignal{});
+    bus.Fire(services::app_state::AppQuitSignal {});
     EXPECT_EQ(session->GetLastSessionQuitTime(), stored);
 }
 

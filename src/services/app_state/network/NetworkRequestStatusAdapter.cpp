@@ -7,9 +7,11 @@
 namespace mibble::services::app_state {
 
 NetworkRequestStatusAdapter::NetworkRequestStatusAdapter(engine::HttpClient& http, std::string statusUrl, ReachabilityQuery reachable,
-                                                         int requestTimeoutSeconds, int connectionTestIntervalSeconds)
-    : NetworkStatusAdapter(std::move(reachable), connectionTestIntervalSeconds), _http(http),
-      _url(statusUrl.empty() ? std::string() : statusUrl + "/status"), _requestTimeout(requestTimeoutSeconds)
+    int requestTimeoutSeconds, int connectionTestIntervalSeconds)
+    : NetworkStatusAdapter(std::move(reachable), connectionTestIntervalSeconds)
+    , _http(http)
+    , _url(statusUrl.empty() ? std::string() : statusUrl + "/status")
+    , _requestTimeout(requestTimeoutSeconds)
 {
 }
 

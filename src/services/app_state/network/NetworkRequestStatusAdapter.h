@@ -13,8 +13,8 @@ namespace mibble::services::app_state {
 class NetworkRequestStatusAdapter final : public NetworkStatusAdapter {
 public:
     // With no status address nothing leaves the device, and a test gives what the reachability query says.
-    NetworkRequestStatusAdapter(engine::HttpClient& http, std::string statusUrl, ReachabilityQuery reachable,
-                                int requestTimeoutSeconds, int connectionTestIntervalSeconds);
+    NetworkRequestStatusAdapter(engine::HttpClient& http, std::string statusUrl, ReachabilityQuery reachable, int requestTimeoutSeconds,
+        int connectionTestIntervalSeconds);
 
     // A negative time-out means the one given at construction.
     engine::Task<bool> TestActualConnection(int timeoutSeconds) override;

@@ -5,7 +5,9 @@
 namespace mibble::services::app_state {
 
 NetworkStatusAdapter::NetworkStatusAdapter(ReachabilityQuery reachable, int connectionTestIntervalSeconds)
-    : _reachable(std::move(reachable)), _connectionTestInterval(connectionTestIntervalSeconds), _isConnected(_reachable())
+    : _reachable(std::move(reachable))
+    , _connectionTestInterval(connectionTestIntervalSeconds)
+    , _isConnected(_reachable())
 {
 }
 

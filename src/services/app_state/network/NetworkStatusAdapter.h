@@ -23,7 +23,7 @@ public:
 protected:
     NetworkStatusAdapter(ReachabilityQuery reachable, int connectionTestIntervalSeconds);
     // Extra loops that run beside the test loop while started.
-    virtual void StartLoops() {}
+    virtual void StartLoops() { }
     bool Running() const { return _isRunning; }
     bool Reachable() const { return _reachable(); }
     engine::TaskScope& Scope() { return _scope; }

@@ -14,7 +14,9 @@ namespace mibble::services::app_state {
 class NetworkStatusAdapterFactory final : public INetworkStatusAdapterFactory {
 public:
     NetworkStatusAdapterFactory(engine::HttpClient& http, std::string statusUrl, ReachabilityQuery reachable)
-        : _http(http), _statusUrl(std::move(statusUrl)), _reachable(std::move(reachable))
+        : _http(http)
+        , _statusUrl(std::move(statusUrl))
+        , _reachable(std::move(reachable))
     {
     }
 

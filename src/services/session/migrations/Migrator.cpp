@@ -8,7 +8,9 @@
 namespace mibble::services::session {
 
 Migrator::Migrator(engine::PreferenceStore& store, std::string appVersion, std::vector<std::unique_ptr<Migration>> migrations)
-    : _store(store), _appVersion(std::move(appVersion)), _migrations(std::move(migrations))
+    : _store(store)
+    , _appVersion(std::move(appVersion))
+    , _migrations(std::move(migrations))
 {
 }
 

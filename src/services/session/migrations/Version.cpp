@@ -8,7 +8,7 @@ namespace mibble::services::session {
 
 std::string Version::GetCorrectVersionString(const std::string& versionString)
 {
-    std::vector<std::string> parts{"0", "0", "0"};
+    std::vector<std::string> parts { "0", "0", "0" };
     static const std::regex pattern(R"((\d+(\.\d+(\.\d+)?)?))");
     std::smatch match;
     if (std::regex_search(versionString, match, pattern)) {
