@@ -21,12 +21,20 @@ engine::Task<> NetworkService::StartPolling()
     _loopRunning = true;
     // A loop stopped and then started again before it noticed sees a newer number, and ends.
     const std::uint64_t loop = ++_loop;
+    // However the loop ends, even by a failed test, a retry may start the next one.
+    struct LoopEnd {
+        NetworkService& service;
+        std::uint64_t loop;
+        ~LoopEnd()
+        {
+            if (loop == service._loop)
+                service._loopRunning = false;
+        }
+    } end { *this, loop };
     while (_isPolling && loop == _loop) {
         co_await Test();
         co_await engine::Delay(kNetworkCheckInterval);
     }
-    if (loop == _loop)
-        _loopRunning = false;
 }
 
 engine::Task<> NetworkService::RetryConnection()

@@ -1,9 +1,11 @@
 #include "../ServiceFakes.h"
+#include "engine/core/Log.h"
 #include "services/app_state/IAppStateService.h"
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkSignals.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace mibble;
 using namespace mibble::services::network;
@@ -24,9 +26,12 @@ public:
     {
         EXPECT_EQ(timeoutSeconds, 10);
         testTimes.push_back(_tasks.Now());
+        if (failures > 0 && failures--)
+            throw std::logic_error("not bootstrapped");
         co_return online;
     }
     bool online = true;
+    int failures = 0;
     std::vector<double> testTimes;
 
 private:
@@ -92,6 +97,20 @@ TEST_F(Network, RetryTestsNowAndNeverDoublesTheLoop)
     running.Step(3.1);
     EXPECT_EQ(appState.testTimes, (std::vector<double> { 13, 13, 16 }));
     EXPECT_EQ(signals, (std::vector<bool> { false, true }));
+}
+
+TEST_F(Network, ALoopEndedByAnErrorIsStartedAgainByARetry)
+{
+    appState.failures = 1;
+    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) { });
+    service.Bootstrap();
+    engine::Log::SetSink(quiet);
+    running.Step(4);
+    EXPECT_EQ(appState.testTimes, std::vector<double> { 0 });
+    (void)service.RetryConnection();
+    running.Step(3.1);
+    EXPECT_TRUE(service.HasConnection());
+    EXPECT_EQ(appState.testTimes, (std::vector<double> { 0, 4, 4, 7 }));
 }
 
 } // namespace
