@@ -36,8 +36,8 @@ engine::Task<> AppStateService::Bootstrap()
     co_return;
 }
 
-// Remote configuration is ready only later in start-up, after the adapter below is made, so the flag is kept for
-// what reads it then and does not replace the adapter in use.
+// Remote configuration is ready only later in start-up, after the adapter below is made: the flag is stored then,
+// and the adapter in use stays.
 engine::Task<> AppStateService::ReadRemoteFlag()
 {
     co_await _remoteConfig.InitializationAwaiter();
