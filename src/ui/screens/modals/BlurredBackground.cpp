@@ -24,7 +24,11 @@ engine::Task<> BlurredBackground::Tint(engine::Weak<BlurredBackground> self, eng
 {
     if (!self)
         co_return;
-    co_await self->_tweens.Colour(engine::TintTarget::Of(self->_image), to, duration);
+    if (self->_tint)
+        self->_tint->Kill();
+    engine::TweenPtr tint = self->_tweens.Colour(engine::TintTarget::Of(self->_image), to, duration);
+    self->_tint = tint;
+    co_await tint;
 }
 
 } // namespace mibble::ui

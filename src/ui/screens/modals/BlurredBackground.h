@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace mibble::engine {
 class Picture;
@@ -18,7 +19,8 @@ public:
     // `image` is the veil; its colour now is the shown look.
     BlurredBackground(engine::TweenRunner& tweens, engine::Picture& image, InitiallyShown initiallyShown = InitiallyShown::Yes);
 
-    // End when the colour has reached the shown look, or the hidden one (clear).
+    // End when the colour has reached the shown look, or the hidden one (clear). A later call takes over from an
+    // earlier one, which then ends at once.
     engine::Task<> Show(double duration);
     engine::Task<> Hide(double duration);
     engine::Color TargetColor() const { return _targetColor; }
@@ -29,6 +31,7 @@ private:
     engine::TweenRunner& _tweens;
     engine::Picture& _image;
     engine::Color _targetColor;
+    engine::TweenPtr _tint;
 };
 
 } // namespace mibble::ui

@@ -36,7 +36,8 @@ void DefaultModal::OnAppear(navigation::Completion onComplete)
     const float shownY = _lowerModal == LowerModal::Yes ? LOWER_MODAL_OFFSET : VERTICAL_DISPLACE_INACTIVE;
     Tasks().Start(Slide(engine::Weak<DefaultModal>(this), shownY, CANVAS_GROUP_ALPHA_ACTIVE,
                         [self = engine::Weak<DefaultModal>(this), onComplete = std::move(onComplete)] {
-                            if (self)
+                            // An entrance cut short by the exit does not make the leaving modal active.
+                            if (self && self->IsShownByQueue())
                                 self->QueueScreen::OnAppear(onComplete);
                         }));
 }
@@ -67,11 +68,17 @@ engine::Task<> DefaultModal::Slide(engine::Weak<DefaultModal> self, float toY, f
 {
     engine::RectTransform* popup = self->_popup;
     engine::CanvasGroup* group = self->_popupCanvasGroup;
-    self->_tweens.Value(popup->AnchoredPosition().y, toY, kMoveSeconds,
+    // An exit that starts during the entrance takes over from it.
+    for (auto* running : {&self->_move, &self->_fade})
+        if (*running)
+            (*running)->Kill();
+    self->_move = self->_tweens.Value(popup->AnchoredPosition().y, toY, kMoveSeconds,
                         [popup](float y) { popup->SetAnchoredPosition({popup->AnchoredPosition().x, y}); }, engine::kDefaultEase, popup);
     // The fade starts from wherever the alpha is, and it is what the caller waits for.
-    co_await self->_tweens.Value(group->Alpha(), toAlpha, kFadeSeconds, [group](float alpha) { group->SetAlpha(alpha); },
-                                 engine::kDefaultEase, group);
+    engine::TweenPtr fade = self->_tweens.Value(group->Alpha(), toAlpha, kFadeSeconds, [group](float alpha) { group->SetAlpha(alpha); },
+                                                engine::kDefaultEase, group);
+    self->_fade = fade;
+    co_await fade;
     if (onComplete)
         onComplete();
 }

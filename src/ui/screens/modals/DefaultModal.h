@@ -4,6 +4,7 @@
 #include "navigation/queue/QueueScreen.h"
 
 #include "engine/di/SignalBus.h"
+#include "engine/tween/Tween.h"
 
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     LowerModal _lowerModal = LowerModal::No;
     std::vector<engine::Button*> _closeButtons;
     std::vector<engine::Subscription> _clicks;
+    engine::TweenPtr _move;
+    engine::TweenPtr _fade;
 };
 
 } // namespace mibble::ui
