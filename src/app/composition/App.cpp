@@ -19,6 +19,7 @@
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/http/CurlHttp.h"
+#include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
 
 #include <stdexcept>
 
@@ -56,6 +57,7 @@ App::App(AppOptions options, Settings settings, Backends backends)
     _services = std::make_unique<engine::Container>();
     _services->BindSingle<engine::SignalBus>([](engine::Container&) { return new engine::SignalBus(); });
     _services->BindSingle<engine::TweenRunner>([](engine::Container&) { return new engine::TweenRunner(); });
+    ui::InstallScreenCatalogue(*_services);
     _tweening = _engine->OnFrame(engine::FramePhase::Update,
                                  [tweens = &_services->Resolve<engine::TweenRunner>()](double dt) { tweens->Update(dt); });
     RegisterBootScene(*this);

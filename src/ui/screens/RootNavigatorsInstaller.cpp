@@ -2,7 +2,9 @@
 
 #include "ui/screens/ScreenParts.h"
 #include "ui/screens/loading/LoadScreenTemplate.h"
+#include "ui/screens/loading/LoadScreenWrapper.h"
 #include "ui/screens/modals/LoaderAlertTemplate.h"
+#include "ui/screens/wrapper/WrapperTemplate.h"
 
 #include "navigation/installers/NavigatorInstallers.h"
 
@@ -13,7 +15,7 @@ namespace mibble::ui {
 void InstallRootNavigators(engine::Container& container, engine::Node& canvas, std::vector<navigation::ScreenTemplate> alerts)
 {
     navigation::InstallStackNavigator(container, navigation::kSystemStackNavigator, AddFill(canvas, "SystemStack").GetNode(),
-                                      {LoadScreenTemplate()});
+                                      {LoadScreenTemplate(), WrapperTemplate<LoadScreenWrapper>()});
     alerts.push_back(LoaderAlertTemplate());
     navigation::InstallQueueNavigator(container, navigation::kRootAlertsNavigator, AddFill(canvas, "RootAlerts").GetNode(),
                                       std::move(alerts));
