@@ -56,7 +56,7 @@ LoadScreen& BuildLoadScreen(engine::Node& parent, engine::Container& container)
     theme::AddPlate(shine.GetNode(), kit.pictures, theme::colors::White.WithAlpha(0.3f), 4);
     auto& bar = track.GetNode().Add<SoftProgressBar>(track, fill);
 
-    auto& status = AddRect(card, "Status", {0.5f, 0}, {0, 62}, {400, 70}).GetNode();
+    auto& status = AddRect(card, "Status", {0.5f, 0}, {0, 54}, {400, 76}).GetNode();
     auto& statusText = AddText(status, kit, "", theme::type::Caption, theme::colors::Ink);
 
     screen.Construct({bar, statusText, &mibble});
