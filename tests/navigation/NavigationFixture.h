@@ -38,6 +38,12 @@ struct PageC : Recording<StackScreen> { using Recording::Recording; };
 struct Alert : Recording<QueueScreen> { using Recording::Recording; };
 struct OtherAlert : Alert { using Alert::Alert; };
 
+// A page that leaves only when told.
+struct SlowPage : StackScreen {
+    void OnDisappear(Completion done) override { leave = std::move(done); }
+    Completion leave;
+};
+
 // A page that reads a text someone bound for it.
 struct Greeting : StackScreen {
     explicit Greeting(engine::Container& c) : text(c.Resolve<std::string>("greeting")) {}

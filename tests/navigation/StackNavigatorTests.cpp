@@ -90,6 +90,22 @@ TEST_F(StackNavigatorTest, EachScreenGetsAChildOfTheScreenBelow)
     EXPECT_EQ(container.TryResolve<StackNavigator>(kSystemStackNavigator), &nav);
 }
 
+TEST_F(StackNavigatorTest, ANewScreenDrawsAboveOneStillLeaving)
+{
+    auto& slowNav = InstallStackNavigator(container, "Slow", Root().AddChild("Slow"),
+                                          {Template<PageA>(journal, "A"), MakeScreenTemplate<SlowPage>("Slow", Poolable::No, [](engine::Node& parent, engine::Container&) -> SlowPage& {
+                                               return parent.AddChild("Slow").Add<SlowPage>();
+                                           })});
+    auto& slow = slowNav.Push<SlowPage>();
+    slowNav.Pop();
+    auto& a = slowNav.Push<PageA>();
+    EXPECT_GT(a.GetNode().SiblingIndex(), slow.GetNode().SiblingIndex());
+    Take();
+    slow.leave();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("A active")) << "the top is looked up when the leaving screen is released";
+}
+
 TEST_F(StackNavigatorTest, CloseRequestWaitsUntilTheScreenIsClosed)
 {
     auto& a = nav.Push<PageA>();

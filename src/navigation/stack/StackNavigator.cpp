@@ -13,8 +13,8 @@ StackScreen* StackNavigator::Current() const
 void StackNavigator::AddScreenToStack(StackScreen& screen)
 {
     screen.SetNavigator(this);
-    // Later screens draw above earlier ones.
-    screen.GetNode().SetSiblingIndex(_screensStack.Count());
+    // Later screens draw above earlier ones, and above any screen still fading out of the area.
+    screen.GetNode().SetAsLastSibling();
     _screensStack.Push(screen, NewKey());
 }
 
