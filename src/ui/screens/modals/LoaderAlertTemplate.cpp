@@ -19,6 +19,7 @@ namespace mibble::ui {
 
 namespace {
 
+constexpr glm::vec2 kPlateSize{180, 180};
 constexpr int kDots = 8;
 constexpr float kRingRadius = 44;
 constexpr float kDotSize = 26;
@@ -29,7 +30,9 @@ LoaderAlert& BuildLoaderAlert(engine::Node& parent, engine::Container& container
     auto& root = AddFill(parent, "LoaderAlert").GetNode();
     auto& alert = root.Add<LoaderAlert>();
     AddFill(root, "Veil").GetNode().Add<engine::Picture>().SetColor(theme::colors::Veil);
-    auto& plate = AddRect(root, "Plate", {0.5f, 0.5f}, {0, 0}, {180, 180}).GetNode();
+    auto& shadow = AddRect(root, "Shadow", {0.5f, 0.5f}, theme::shadows::CardOffset, kPlateSize).GetNode();
+    theme::AddPlate(shadow, kit.pictures, theme::shadows::Card, theme::radii::Plate);
+    auto& plate = AddRect(root, "Plate", {0.5f, 0.5f}, {0, 0}, kPlateSize).GetNode();
     theme::AddPlate(plate, kit.pictures, theme::colors::Cream, theme::radii::Plate);
 
     // The dots fade around the ring, so its turning reads as a chase.
