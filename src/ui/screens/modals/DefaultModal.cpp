@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <stdexcept>
+
 namespace mibble::ui {
 
 void DefaultModal::Construct(Parts parts)
@@ -28,6 +30,7 @@ void DefaultModal::Start()
 
 void DefaultModal::OnAppear(navigation::Completion onComplete)
 {
+    RequireParts();
     if (_background)
         Tasks().Start(_background->Show(kFadeSeconds));
     _popup->SetAnchoredPosition({_popup->AnchoredPosition().x, VERTICAL_DISPLACE});
@@ -44,6 +47,7 @@ void DefaultModal::OnAppear(navigation::Completion onComplete)
 
 void DefaultModal::OnDisappear(navigation::Completion onComplete)
 {
+    RequireParts();
     // Gone from the queue: the fading popup takes no more presses.
     _popupCanvasGroup->SetInteractable(false);
     _popupCanvasGroup->SetBlocksRaycasts(false);
@@ -60,6 +64,12 @@ void DefaultModal::HandleCloseButtonClick()
 {
     if (IsShownByQueue())
         Navigator()->Dequeue();
+}
+
+void DefaultModal::RequireParts() const
+{
+    if (!_popup || !_popupCanvasGroup)
+        throw std::logic_error("a modal was shown before its template gave it a popup");
 }
 
 bool DefaultModal::IsShownByQueue() const { return Navigator() && Navigator()->Current() == this; }

@@ -54,6 +54,7 @@ protected:
     bool IsShownByQueue() const;
 
 private:
+    void RequireParts() const;
     static engine::Task<> Slide(engine::Weak<DefaultModal> self, float toY, float toAlpha, navigation::Completion onComplete);
 
     engine::TweenRunner& _tweens;
