@@ -85,6 +85,10 @@ def art_jobs(out):
         target = (Path(out) / "mibble" / relative.relative_to("mibble")) if relative.parts[0] == "mibble" \
             else Path(out) / "art" / relative
         jobs.append(Job(f"art {relative}", rasterise_art, (svg, target), [target], [svg]))
+    # The backdrop scenes name their layers and props; the app lays them out from these files.
+    for scene in sorted((art / "backgrounds").glob("*.json")):
+        target = Path(out) / "art" / "backgrounds" / scene.name
+        jobs.append(Job(f"backdrop {scene.stem}", copy, (scene, target), [target], [scene]))
     rig = art / "mibble" / "rig.json"
     if rig.exists():
         jobs.append(Job("mibble rig", copy, (rig, Path(out) / "mibble" / "rig.json"), [Path(out) / "mibble" / "rig.json"], [rig]))
