@@ -62,7 +62,7 @@ NoticeAnswer ShowDesktopNotice(const ReminderNotice& notice, std::chrono::millis
         notify_notification_new(notice.title.c_str(), notice.body.c_str(), notice.icon.empty() ? nullptr : notice.icon.c_str()),
         g_object_unref);
     std::unique_ptr<GMainLoop, void (*)(GMainLoop*)> loop(g_main_loop_new(nullptr, FALSE), g_main_loop_unref);
-    Waiting waiting{loop.get()};
+    Waiting waiting { loop.get() };
     bool pressable = DaemonHasActions();
     if (pressable)
         notify_notification_add_action(shown.get(), "default", "Open Mibble", OnPressed, &waiting, nullptr);

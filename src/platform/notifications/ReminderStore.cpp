@@ -14,7 +14,8 @@ constexpr const char* kOpened = "opened";
 }
 
 ReminderStore::ReminderStore(engine::IFileSystem& files, std::filesystem::path dataDir)
-    : _files(files), _folder(std::move(dataDir) / "reminders")
+    : _files(files)
+    , _folder(std::move(dataDir) / "reminders")
 {
 }
 

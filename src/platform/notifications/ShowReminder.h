@@ -7,7 +7,7 @@ namespace mibble::platform {
 
 enum class ReminderOutcome { Opened, NotOpened };
 
-inline constexpr std::chrono::hours kReminderWait{1};
+inline constexpr std::chrono::hours kReminderWait { 1 };
 
 // Shows reminder `id` of the data folder and waits for the user. When it is pressed, the app that the caller
 // starts next learns that it was opened from this reminder. A cancelled reminder shows nothing.

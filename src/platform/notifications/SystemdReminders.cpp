@@ -33,10 +33,14 @@ std::filesystem::path DefaultUserUnitFolder()
     return std::filesystem::path(home) / ".config/systemd/user";
 }
 
-SystemdReminders::SystemdReminders(engine::IFileSystem& files, IUserManager& manager, ReminderCommand command,
-                                   std::filesystem::path unitFolder)
-    : _files(files), _manager(manager), _command(std::move(command)), _unitFolder(std::move(unitFolder)),
-      _store(files, _command.dataDir), _unitPrefix(fmt::format("mibble-reminder-{:08x}-", Fnv1a(_command.dataDir.string())))
+SystemdReminders::SystemdReminders(
+    engine::IFileSystem& files, IUserManager& manager, ReminderCommand command, std::filesystem::path unitFolder)
+    : _files(files)
+    , _manager(manager)
+    , _command(std::move(command))
+    , _unitFolder(std::move(unitFolder))
+    , _store(files, _command.dataDir)
+    , _unitPrefix(fmt::format("mibble-reminder-{:08x}-", Fnv1a(_command.dataDir.string())))
 {
 }
 
@@ -51,7 +55,7 @@ void SystemdReminders::RequestPermission()
         engine::Log::Warning("reminders cannot be scheduled: {}", error.what());
         return;
     }
-    if (_manager.Systemctl({"show-environment"}) != 0) {
+    if (_manager.Systemctl({ "show-environment" }) != 0) {
         engine::Log::Warning("reminders cannot be scheduled: no user service manager answers");
         return;
     }
@@ -90,11 +94,11 @@ int SystemdReminders::Schedule(const engine::ScheduledNotification& notification
     int id = ids.empty() ? 1 : *std::max_element(ids.begin(), ids.end()) + 1;
     auto service = UnitName(id, "service");
     auto timer = UnitName(id, "timer");
-    _store.Write(id, ReminderNotice{notification.title, notification.body, notification.largeIcon});
+    _store.Write(id, ReminderNotice { notification.title, notification.body, notification.largeIcon });
     _files.CreateDirectories(_unitFolder);
     _files.WriteText(_unitFolder / service, ReminderServiceUnit(_command, id));
     _files.WriteText(_unitFolder / timer, ReminderTimerUnit(notification.firstDelivery, service));
-    if (_manager.Systemctl({"daemon-reload"}) != 0 || _manager.Systemctl({"enable", "--now", timer}) != 0) {
+    if (_manager.Systemctl({ "daemon-reload" }) != 0 || _manager.Systemctl({ "enable", "--now", timer }) != 0) {
         RemoveUnits(id);
         throw std::runtime_error("the user service manager refused the reminder timer " + timer);
     }
@@ -111,19 +115,19 @@ void SystemdReminders::CancelAll()
 {
     auto ids = ScheduledIds();
     for (int id : ids) {
-        if (_manager.Systemctl({"disable", "--now", UnitName(id, "timer")}) != 0)
+        if (_manager.Systemctl({ "disable", "--now", UnitName(id, "timer") }) != 0)
             engine::Log::Warning("the reminder timer {} did not stop", UnitName(id, "timer"));
         RemoveUnits(id);
     }
     _store.RemoveAll();
     if (!ids.empty())
-        _manager.Systemctl({"daemon-reload"});
+        _manager.Systemctl({ "daemon-reload" });
 }
 
 std::optional<engine::OpenedNotification> SystemdReminders::TakeOpenedFrom()
 {
     if (auto id = _store.TakeOpened())
-        return engine::OpenedNotification{*id};
+        return engine::OpenedNotification { *id };
     return std::nullopt;
 }
 

@@ -47,21 +47,21 @@ std::string ExecArgument(const std::string& word)
 std::string ReminderServiceUnit(const ReminderCommand& command, int id)
 {
     if (!command.executable.is_absolute() || !command.dataDir.is_absolute())
-        throw std::invalid_argument("a reminder needs absolute paths, not " + command.executable.string() + " and " + command.dataDir.string());
+        throw std::invalid_argument(
+            "a reminder needs absolute paths, not " + command.executable.string() + " and " + command.dataDir.string());
     return fmt::format("[Unit]\nDescription=Mibble reminder\n\n[Service]\nExecStart={} {} {} {} {}\n",
-                       ExecProgram(command.executable.string()), ExecArgument("--data-dir"),
-                       ExecArgument(command.dataDir.string()), ExecArgument("--notify"), ExecArgument(std::to_string(id)));
+        ExecProgram(command.executable.string()), ExecArgument("--data-dir"), ExecArgument(command.dataDir.string()),
+        ExecArgument("--notify"), ExecArgument(std::to_string(id)));
 }
 
 std::string ReminderTimerUnit(std::chrono::local_seconds firstDelivery, const std::string& serviceName)
 {
-    static constexpr std::array<const char*, 7> kDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 7> kDays { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
     auto day = std::chrono::floor<std::chrono::days>(firstDelivery);
     std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(firstDelivery - day));
     return fmt::format("[Unit]\nDescription=Mibble reminder\n\n[Timer]\nOnCalendar={} *-*-* {:02}:{:02}:{:02}\nAccuracySec=1min\n"
                        "Unit={}\n\n[Install]\nWantedBy=timers.target\n",
-                       kDays[std::chrono::weekday(day).c_encoding()], time.hours().count(), time.minutes().count(),
-                       time.seconds().count(), serviceName);
+        kDays[std::chrono::weekday(day).c_encoding()], time.hours().count(), time.minutes().count(), time.seconds().count(), serviceName);
 }
 
 } // namespace mibble::platform

@@ -18,4 +18,10 @@ public:
     int Systemctl(const std::vector<std::string>& arguments) override;
 };
 
+// Takes every command and runs none: for the driver, whose reminders must never reach the real user's timers.
+class DetachedUserManager final : public IUserManager {
+public:
+    int Systemctl(const std::vector<std::string>&) override { return 0; }
+};
+
 } // namespace mibble::platform

@@ -6,7 +6,9 @@
 namespace mibble::platform {
 
 PermissionFile::PermissionFile(engine::IFileSystem& files, std::filesystem::path dataDir, OpenFile openFile)
-    : _path(std::move(dataDir) / "permissions.json"), _files(files), _openFile(std::move(openFile))
+    : _path(std::move(dataDir) / "permissions.json")
+    , _files(files)
+    , _openFile(std::move(openFile))
 {
 }
 
@@ -45,7 +47,7 @@ void PermissionFile::OpenAppSettings()
 
 void OpenWithDesktop(const std::filesystem::path& file)
 {
-    if (RunProgram({"xdg-open", file.string()}) != 0)
+    if (RunProgram({ "xdg-open", file.string() }) != 0)
         engine::Log::Warning("no program opened {}", file.string());
 }
 

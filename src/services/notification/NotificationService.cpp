@@ -11,7 +11,7 @@ using namespace std::chrono;
 
 namespace {
 constexpr const char* kPermissionKey = "notificationPermission";
-const engine::NotificationChannel kChannel{"GameNotificationsChannel", "Notifications", "Generic notifications"};
+const engine::NotificationChannel kChannel { "GameNotificationsChannel", "Notifications", "Generic notifications" };
 
 std::string DateText(local_seconds time)
 {
@@ -19,12 +19,13 @@ std::string DateText(local_seconds time)
     year_month_day date(day);
     hh_mm_ss clock(time - day);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()), clock.hours().count(), clock.minutes().count());
+        static_cast<unsigned>(date.day()), clock.hours().count(), clock.minutes().count());
 }
 } // namespace
 
 NotificationService::NotificationService(NotificationServiceParts parts, saving::ISavingService& savingService)
-    : _parts(std::move(parts)), _savingService(savingService)
+    : _parts(std::move(parts))
+    , _savingService(savingService)
 {
 }
 
@@ -109,8 +110,12 @@ void NotificationService::CreateNotifications(ReminderData data)
         return;
     }
     static constexpr ReminderDayOfWeekFlag kFlagOrder[] = {
-        ReminderDayOfWeekFlag::Sunday,   ReminderDayOfWeekFlag::Monday, ReminderDayOfWeekFlag::Tuesday,
-        ReminderDayOfWeekFlag::Wednesday, ReminderDayOfWeekFlag::Thursday, ReminderDayOfWeekFlag::Friday,
+        ReminderDayOfWeekFlag::Sunday,
+        ReminderDayOfWeekFlag::Monday,
+        ReminderDayOfWeekFlag::Tuesday,
+        ReminderDayOfWeekFlag::Wednesday,
+        ReminderDayOfWeekFlag::Thursday,
+        ReminderDayOfWeekFlag::Friday,
         ReminderDayOfWeekFlag::Saturday,
     };
     std::size_t index = 0;
@@ -140,10 +145,9 @@ void NotificationService::CreateNotification(const std::string& title, const std
 {
     if (!_notificationManager || !_notificationManager->Initialized())
         return;
-    Log("Notification with:\n\t<b>title</b>: " + title + "\n\t<b>body</b>: " + body
-        + "\n\t<b>set to date</b>: " + DateText(deliveryTime));
+    Log("Notification with:\n\t<b>title</b>: " + title + "\n\t<b>body</b>: " + body + "\n\t<b>set to date</b>: " + DateText(deliveryTime));
     try {
-        _notificationManager->Schedule({title, body, deliveryTime, "icon_small", "icon_large"});
+        _notificationManager->Schedule({ title, body, deliveryTime, "icon_small", "icon_large" });
     } catch (const std::exception& error) {
         engine::Log::Error("<color=blue>NotificationService:</color> the reminder was not scheduled: {}", error.what());
     }

@@ -23,21 +23,28 @@ constexpr ReminderDayOfWeekFlag operator|(ReminderDayOfWeekFlag a, ReminderDayOf
 {
     return static_cast<ReminderDayOfWeekFlag>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr bool HasFlag(ReminderDayOfWeekFlag set, ReminderDayOfWeekFlag flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
+constexpr bool HasFlag(ReminderDayOfWeekFlag set, ReminderDayOfWeekFlag flag)
+{
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}
 
 struct ReminderData {
     ReminderDayOfWeekFlag DayOfWeekFlag = ReminderDayOfWeekFlag::None;
     // Local time; only its hour and minute are used.
-    std::chrono::local_seconds Time{};
+    std::chrono::local_seconds Time {};
 };
 
 struct Constants {
     struct WeekDays {
         // Day index counted from Monday.
-        inline static const std::map<ReminderDayOfWeekFlag, int> WeekDaysConversionPairs{
-            {ReminderDayOfWeekFlag::Monday, 0}, {ReminderDayOfWeekFlag::Tuesday, 1}, {ReminderDayOfWeekFlag::Wednesday, 2},
-            {ReminderDayOfWeekFlag::Thursday, 3}, {ReminderDayOfWeekFlag::Friday, 4}, {ReminderDayOfWeekFlag::Saturday, 5},
-            {ReminderDayOfWeekFlag::Sunday, 6},
+        inline static const std::map<ReminderDayOfWeekFlag, int> WeekDaysConversionPairs {
+            { ReminderDayOfWeekFlag::Monday, 0 },
+            { ReminderDayOfWeekFlag::Tuesday, 1 },
+            { ReminderDayOfWeekFlag::Wednesday, 2 },
+            { ReminderDayOfWeekFlag::Thursday, 3 },
+            { ReminderDayOfWeekFlag::Friday, 4 },
+            { ReminderDayOfWeekFlag::Saturday, 5 },
+            { ReminderDayOfWeekFlag::Sunday, 6 },
         };
     };
 };

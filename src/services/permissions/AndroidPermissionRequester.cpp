@@ -3,7 +3,8 @@
 namespace mibble::services::permissions {
 
 AndroidPermissionRequester::AndroidPermissionRequester(engine::IPermissions& device, engine::PreferenceStore& store)
-    : _device(device), _permissionNeverAskAgain(store, "ANDROID_PERMISSIONS_NEVER_ASK_AGAIN")
+    : _device(device)
+    , _permissionNeverAskAgain(store, "ANDROID_PERMISSIONS_NEVER_ASK_AGAIN")
 {
     _callback.granted = [this](engine::Permission permission) { HandlePermissionGranted(permission); };
     _callback.denied = [this](engine::Permission permission) { HandelPermissionDenied(permission); };

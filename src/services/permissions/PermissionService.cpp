@@ -18,7 +18,11 @@ std::optional<engine::Permission> DevicePermission(PermissionType type)
 
 } // namespace
 
-PermissionService::PermissionService(engine::IPermissions& device, engine::PreferenceStore& store) : _device(device), _store(store) {}
+PermissionService::PermissionService(engine::IPermissions& device, engine::PreferenceStore& store)
+    : _device(device)
+    , _store(store)
+{
+}
 
 PermissionService::~PermissionService() = default;
 

@@ -5,8 +5,8 @@
 
 namespace mibble::services::profile {
 
-void InstallProfileService(engine::Container& container, QuizRemoteConfig remoteConfig,
-                           std::function<std::chrono::local_seconds()> localNow)
+void InstallProfileService(
+    engine::Container& container, QuizRemoteConfig remoteConfig, std::function<std::chrono::local_seconds()> localNow)
 {
     container.BindSingle<ProfileService, IProfileService>(
         [remoteConfig = std::move(remoteConfig), localNow = std::move(localNow)](engine::Container& c) {

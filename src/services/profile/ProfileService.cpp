@@ -4,15 +4,17 @@
 
 namespace mibble::services::profile {
 
-ProfileService::ProfileService(QuizRemoteConfig remoteConfigService, saving::ISavingService& savingService,
-                               std::function<std::chrono::local_seconds()> localNow)
-    : _remoteConfigService(std::move(remoteConfigService)), _savingService(savingService), _localNow(std::move(localNow))
+ProfileService::ProfileService(
+    QuizRemoteConfig remoteConfigService, saving::ISavingService& savingService, std::function<std::chrono::local_seconds()> localNow)
+    : _remoteConfigService(std::move(remoteConfigService))
+    , _savingService(savingService)
+    , _localNow(std::move(localNow))
 {
 }
 
 saving::ISaveContainer<ProfileService::ProfileData>& ProfileService::Package()
 {
-    return _savingService.GetPackage<ProfileData>(UerProfileKey, {{ProfileDataType::Name, "Child"}});
+    return _savingService.GetPackage<ProfileData>(UerProfileKey, { { ProfileDataType::Name, "Child" } });
 }
 
 void ProfileService::Bootstrap()

@@ -16,8 +16,8 @@ public:
     static constexpr const char* UerProfileDataPlaceholder = "-";
     using ProfileData = std::map<ProfileDataType, std::string>;
 
-    ProfileService(QuizRemoteConfig remoteConfigService, saving::ISavingService& savingService,
-                   std::function<std::chrono::local_seconds()> localNow);
+    ProfileService(
+        QuizRemoteConfig remoteConfigService, saving::ISavingService& savingService, std::function<std::chrono::local_seconds()> localNow);
 
     void Bootstrap() override;
     std::string GetProfileData(ProfileDataType type) override;

@@ -11,7 +11,8 @@ namespace mibble::services::profile {
 using namespace std::chrono;
 
 QuizProcessor::QuizProcessor(saving::ISavingService& savingService, QuizRemoteConfig remoteConfigService)
-    : _savingService(savingService), _remoteConfigService(std::move(remoteConfigService))
+    : _savingService(savingService)
+    , _remoteConfigService(std::move(remoteConfigService))
 {
 }
 
@@ -29,7 +30,8 @@ void QuizProcessor::ParseRemoteConfig()
         _section = {};
     }
     try {
-        _categories = engine::json::FromText<std::vector<QuizQuestionCategoryItem>>(_remoteConfigService.valueText("quizQuestionCategorySet"));
+        _categories
+            = engine::json::FromText<std::vector<QuizQuestionCategoryItem>>(_remoteConfigService.valueText("quizQuestionCategorySet"));
     } catch (const std::exception& error) {
         engine::Log::Warning("the quiz categories do not read: {}", error.what());
         _categories.clear();
@@ -70,8 +72,8 @@ std::map<std::string, int> QuizProcessor::CurrentAnswers(std::map<std::string, i
 
 std::string QuizProcessor::GetExpectedResultMonth(local_days today, int month)
 {
-    static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                                         "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kMonths { "January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December" };
     year_month_day date(today);
     auto moved = year_month(date.year(), date.month()) + months(month);
     return kMonths[static_cast<unsigned>(moved.month()) - 1];

@@ -3,8 +3,8 @@
 #pragma once
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <spawn.h>
 #include <stdexcept>
@@ -22,11 +22,11 @@ class PrivateDesktop {
 public:
     PrivateDesktop()
     {
-        _display = ":" + Trim(Start({"Xvfb", "-displayfd", "3", "-nolisten", "tcp"}, 3));
-        _busAddress = Trim(Start({"dbus-daemon", "--session", "--nofork", "--print-address=3"}, 3));
+        _display = ":" + Trim(Start({ "Xvfb", "-displayfd", "3", "-nolisten", "tcp" }, 3));
+        _busAddress = Trim(Start({ "dbus-daemon", "--session", "--nofork", "--print-address=3" }, 3));
         Set("DISPLAY", _display);
         Set("DBUS_SESSION_BUS_ADDRESS", _busAddress);
-        Start({"dunst"}, -1);
+        Start({ "dunst" }, -1);
         for (int tries = 0; Count() != 0; ++tries) {
             if (tries == 100)
                 throw std::runtime_error("dunst did not come up on the private bus");
@@ -48,13 +48,13 @@ public:
     // The notifications on screen now, or -1 when the daemon does not answer.
     int Count()
     {
-        auto text = Trim(Run({"dunstctl", "count", "displayed"}));
+        auto text = Trim(Run({ "dunstctl", "count", "displayed" }));
         return text.empty() ? -1 : std::stoi(text);
     }
     // What the daemon keeps of the notifications that have gone, as JSON.
-    std::string History() { return Run({"dunstctl", "history"}); }
+    std::string History() { return Run({ "dunstctl", "history" }); }
     // Presses the newest notification, as a click on it would.
-    void Press() { Run({"dunstctl", "action", "0"}); }
+    void Press() { Run({ "dunstctl", "action", "0" }); }
 
 private:
     static std::string Trim(std::string text)
@@ -73,7 +73,7 @@ private:
     // Starts a program; with `outputFd` set, reads its first line from that descriptor.
     std::string Start(const std::vector<std::string>& arguments, int outputFd)
     {
-        int pipeFds[2] = {-1, -1};
+        int pipeFds[2] = { -1, -1 };
         if (outputFd >= 0 && ::pipe2(pipeFds, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
         pid_t pid = Spawn(arguments, outputFd >= 0 ? pipeFds[1] : -1, outputFd);

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 struct ShowReminderTest : ::testing::Test {
-    ShowReminderTest() { store.Write(3, {"Mibble misses you", "Shall we find the letter B?", "icon_large"}); }
+    ShowReminderTest() { store.Write(3, { "Mibble misses you", "Shall we find the letter B?", "icon_large" }); }
 
     // Watches the daemon from beside the waiting reminder; presses it once it is on screen when asked to.
     std::thread Watch(bool press)
@@ -28,10 +28,18 @@ struct ShowReminderTest : ::testing::Test {
         });
     }
 
+    platform::ReminderOutcome ShowWatched(bool press, std::chrono::milliseconds wait)
+    {
+        auto watcher = Watch(press);
+        auto outcome = platform::ShowReminder(data.Path(), 3, wait);
+        watcher.join();
+        return outcome;
+    }
+
     fixtures::PrivateDesktop desktop;
     fixtures::TempFolder data;
     platform::PosixFileSystem files;
-    platform::ReminderStore store{files, data.Path()};
+    platform::ReminderStore store { files, data.Path() };
     std::atomic<bool> seen = false;
 };
 
@@ -39,25 +47,18 @@ struct ShowReminderTest : ::testing::Test {
 
 TEST_F(ShowReminderTest, PressedReminderOpensTheApp)
 {
-    auto watcher = Watch(true);
-    auto outcome = platform::ShowReminder(data.Path(), 3, 20s);
-    watcher.join();
+    EXPECT_EQ(ShowWatched(true, 20s), platform::ReminderOutcome::Opened);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(outcome, platform::ReminderOutcome::Opened);
     EXPECT_EQ(store.TakeOpened(), 3);
 }
 
 TEST_F(ShowReminderTest, UnansweredReminderIsWithdrawn)
 {
-    auto watcher = Watch(false);
-    auto outcome = platform::ShowReminder(data.Path(), 3, 1500ms);
-    watcher.join();
+    EXPECT_EQ(ShowWatched(false, 1500ms), platform::ReminderOutcome::NotOpened);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(outcome, platform::ReminderOutcome::NotOpened);
     EXPECT_EQ(desktop.Count(), 0);
     EXPECT_FALSE(store.TakeOpened());
     EXPECT_NE(desktop.History().find("Shall we find the letter B?"), std::string::npos) << desktop.History();
-
 }
 
 TEST_F(ShowReminderTest, CancelledReminderShowsNothing)

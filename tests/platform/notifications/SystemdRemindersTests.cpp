@@ -33,7 +33,7 @@ std::string FileText(const std::filesystem::path& path)
 struct SystemdRemindersTest : ::testing::Test {
     platform::SystemdReminders Reminders(const std::string& dataName)
     {
-        return platform::SystemdReminders(files, manager, {"/usr/bin/mibble", folder / dataName}, folder / "units");
+        return platform::SystemdReminders(files, manager, { "/usr/bin/mibble", folder / dataName }, folder / "units");
     }
     std::vector<std::string> Units()
     {
@@ -44,7 +44,7 @@ struct SystemdRemindersTest : ::testing::Test {
     }
     engine::ScheduledNotification Notice(std::string title, std::string body)
     {
-        return {std::move(title), std::move(body), local_days{year{2027} / January / 6} + hours{9}, "icon_small", "icon_large"};
+        return { std::move(title), std::move(body), local_days { year { 2027 } / January / 6 } + hours { 9 }, "icon_small", "icon_large" };
     }
 
     fixtures::TempFolder folder;
@@ -70,8 +70,8 @@ TEST_F(SystemdRemindersTest, RemoteTextStaysOutOfUnitsAndCommands)
             EXPECT_EQ(argument.find("rm -rf"), std::string::npos);
     const std::string timer = units[1];
     ASSERT_TRUE(timer.ends_with("-1.timer")) << timer;
-    EXPECT_EQ(manager.calls, (Calls{{"daemon-reload"}, {"enable", "--now", timer}, {"daemon-reload"},
-                                    {"enable", "--now", units[3]}}));
+    EXPECT_EQ(
+        manager.calls, (Calls { { "daemon-reload" }, { "enable", "--now", timer }, { "daemon-reload" }, { "enable", "--now", units[3] } }));
 
     platform::ReminderStore store(files, folder / "data");
     auto stored = store.Read(1);
@@ -95,7 +95,7 @@ TEST_F(SystemdRemindersTest, CancelAllTakesOnlyThisDataFoldersReminders)
     auto units = Units();
     EXPECT_EQ(units.size(), 3u);
     EXPECT_EQ(manager.calls.size(), 3u);
-    EXPECT_EQ(manager.calls.back(), std::vector<std::string>{"daemon-reload"});
+    EXPECT_EQ(manager.calls.back(), std::vector<std::string> { "daemon-reload" });
     platform::ReminderStore store(files, folder / "data");
     EXPECT_FALSE(store.Read(1));
     EXPECT_EQ(mine.Schedule(Notice("D", "d")), 1);

@@ -11,7 +11,7 @@ using namespace std::chrono;
 namespace {
 
 // Wednesday 6 January 2027, 09:30 local time.
-constexpr local_seconds kWednesdayMorning = local_days{year{2027} / January / 6} + hours{9} + minutes{30};
+constexpr local_seconds kWednesdayMorning = local_days { year { 2027 } / January / 6 } + hours { 9 } + minutes { 30 };
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -29,20 +29,23 @@ TEST(TimerUnits, ExecStartKeepsOddPathsLiteral)
         std::string executable, dataDir, expected;
     };
     const Case cases[] = {
-        {"/usr/bin/mibble", "/home/ann/.local/share/mibble",
-         R"("/usr/bin/mibble" "--data-dir" "/home/ann/.local/share/mibble" "--notify" "7")"},
-        {"/opt/my apps/100%/mibble", "/data/$HOME/\"q\"\\x",
-         R"("/opt/my apps/100%%/mibble" "--data-dir" "/data/$$HOME/\"q\"\\x" "--notify" "7")"},
+        { "/usr/bin/mibble", "/home/ann/.local/share/mibble",
+            R"("/usr/bin/mibble" "--data-dir" "/home/ann/.local/share/mibble" "--notify" "7")" },
+        { "/opt/my apps/100%/mibble", "/data/$HOME/\"q\"\\x",
+            R"("/opt/my apps/100%%/mibble" "--data-dir" "/data/$$HOME/\"q\"\\x" "--notify" "7")" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExecStart(platform::ReminderServiceUnit({c.executable, c.dataDir}, 7)), c.expected) << c.executable;
+        EXPECT_EQ(ExecStart(platform::ReminderServiceUnit({ c.executable, c.dataDir }, 7)), c.expected) << c.executable;
 }
 
 TEST(TimerUnits, RefusesPathsNoUnitCanHold)
 {
     const platform::ReminderCommand refused[] = {
-        {"mibble", "/data"}, {"/usr/bin/mibble", "data"}, {"/usr/bin/mib\"ble", "/data"},
-        {"/usr/bin/mib\\ble", "/data"}, {"/usr/bin/mibble", "/da\nta"},
+        { "mibble", "/data" },
+        { "/usr/bin/mibble", "data" },
+        { "/usr/bin/mib\"ble", "/data" },
+        { "/usr/bin/mib\\ble", "/data" },
+        { "/usr/bin/mibble", "/da\nta" },
     };
     for (const auto& command : refused)
         EXPECT_THROW(platform::ReminderServiceUnit(command, 1), std::invalid_argument) << command.executable << command.dataDir;
@@ -62,7 +65,7 @@ TEST(TimerUnits, PassTheServiceManagersOwnCheck)
     auto program = folder / "my apps 100%";
     std::filesystem::create_directories(program);
     std::filesystem::create_symlink("/bin/true", program / "mibble");
-    WriteFile(folder / "r-1.service", platform::ReminderServiceUnit({program / "mibble", folder / "data $HOME %h"}, 1));
+    WriteFile(folder / "r-1.service", platform::ReminderServiceUnit({ program / "mibble", folder / "data $HOME %h" }, 1));
     WriteFile(folder / "r-1.timer", platform::ReminderTimerUnit(kWednesdayMorning, "r-1.service"));
-    EXPECT_EQ(platform::RunProgram({"systemd-analyze", "verify", (folder / "r-1.timer").string(), (folder / "r-1.service").string()}), 0);
+    EXPECT_EQ(platform::RunProgram({ "systemd-analyze", "verify", (folder / "r-1.timer").string(), (folder / "r-1.service").string() }), 0);
 }

@@ -13,7 +13,7 @@ using Flag = ReminderDayOfWeekFlag;
 namespace {
 
 // Wednesday 6 January 2027.
-constexpr local_days kWednesday = local_days{year{2027} / January / 6};
+constexpr local_days kWednesday = local_days { year { 2027 } / January / 6 };
 
 struct Device {
     int made = 0;
@@ -26,7 +26,11 @@ struct Device {
 };
 
 struct FakeNotifications final : engine::INotifications {
-    explicit FakeNotifications(Device& device) : device(device) { ++device.made; }
+    explicit FakeNotifications(Device& device)
+        : device(device)
+    {
+        ++device.made;
+    }
     void Initialize(const engine::NotificationChannel& channel) override
     {
         EXPECT_EQ(channel.id, "GameNotificationsChannel");
@@ -34,10 +38,7 @@ struct FakeNotifications final : engine::INotifications {
     }
     bool Initialized() const override { return device.initialized; }
     void RequestPermission() override { pending = device.pendingFrames; }
-    engine::NotificationPermission Permission() override
-    {
-        return pending-- > 0 ? engine::NotificationPermission::Pending : device.answer;
-    }
+    engine::NotificationPermission Permission() override { return pending-- > 0 ? engine::NotificationPermission::Pending : device.answer; }
     int Schedule(const engine::ScheduledNotification& notification) override
     {
         device.scheduled.push_back(notification);
@@ -63,11 +64,11 @@ struct NotificationServiceTest : ::testing::Test {
     std::unique_ptr<NotificationService> Start()
     {
         auto service = std::make_unique<NotificationService>(
-            NotificationServiceParts{
+            NotificationServiceParts {
                 [this] { return std::make_unique<FakeNotifications>(device); },
                 [this](const std::string& key) { return key == NotificationService::RemoteKey ? texts : std::string(); },
                 [this](const std::string& category, const std::string& action, const engine::json::Value& parameters) {
-                    events.push_back({category, action, parameters});
+                    events.push_back({ category, action, parameters });
                 },
                 [this] { return now; },
             },
@@ -92,12 +93,12 @@ struct NotificationServiceTest : ::testing::Test {
     }
 
     fixtures::SavedData data;
-    platform::VirtualClock clock{{}};
-    engine::Engine engine{clock, nullptr, nullptr};
+    platform::VirtualClock clock { {} };
+    engine::Engine engine { clock, nullptr, nullptr };
     Device device;
     std::vector<Event> events;
     std::string texts = R"([{"Title":"A","Text":"a"},{"Title":"B","Text":"b"}])";
-    local_seconds now = kWednesday + hours{18};
+    local_seconds now = kWednesday + hours { 18 };
 };
 
 } // namespace
@@ -106,18 +107,20 @@ TEST_F(NotificationServiceTest, OneWeeklyReminderPerChosenDayWithTextsInTurn)
 {
     auto service = Start();
     ASSERT_TRUE(Grant(*service));
-    service->CreateNotifications({Flag::Sunday | Flag::Monday | Flag::Wednesday | Flag::Friday, kWednesday + hours{9}});
-    EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, local_seconds>>{
-                               {"A/a", kWednesday + days{4} + hours{9}},
-                               {"B/b", kWednesday + days{5} + hours{9}},
-                               {"A/a", kWednesday + days{7} + hours{9}}, // 09:00 today has gone
-                               {"B/b", kWednesday + days{2} + hours{9}},
-                           }));
+    service->CreateNotifications({ Flag::Sunday | Flag::Monday | Flag::Wednesday | Flag::Friday, kWednesday + hours { 9 } });
+    EXPECT_EQ(Scheduled(),
+        (std::vector<std::pair<std::string, local_seconds>> {
+            { "A/a", kWednesday + days { 4 } + hours { 9 } },
+            { "B/b", kWednesday + days { 5 } + hours { 9 } },
+            { "A/a", kWednesday + days { 7 } + hours { 9 } }, // 09:00 today has gone
+            { "B/b", kWednesday + days { 2 } + hours { 9 } },
+        }));
     EXPECT_EQ(device.scheduled[0].smallIcon, "icon_small");
     EXPECT_EQ(device.scheduled[0].largeIcon, "icon_large");
 
-    service->CreateNotifications({Flag::Tuesday, kWednesday + hours{7} + minutes{45}});
-    EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, local_seconds>>{{"A/a", kWednesday + days{6} + hours{7} + minutes{45}}}));
+    service->CreateNotifications({ Flag::Tuesday, kWednesday + hours { 7 } + minutes { 45 } });
+    EXPECT_EQ(Scheduled(),
+        (std::vector<std::pair<std::string, local_seconds>> { { "A/a", kWednesday + days { 6 } + hours { 7 } + minutes { 45 } } }));
 }
 
 TEST_F(NotificationServiceTest, TimeOfDayComesNextWithinAWeek)
@@ -129,10 +132,10 @@ TEST_F(NotificationServiceTest, TimeOfDayComesNextWithinAWeek)
         local_seconds expected;
     };
     const Case cases[] = {
-        {Flag::Wednesday, kWednesday + hours{20} + minutes{15}, kWednesday + hours{20} + minutes{15}},
-        {Flag::Wednesday, kWednesday + hours{18}, kWednesday + days{7} + hours{18}},
-        {Flag::Thursday, kWednesday + hours{6}, kWednesday + days{1} + hours{6}},
-        {Flag::Tuesday, kWednesday - days{30} + hours{9}, kWednesday + days{6} + hours{9}},
+        { Flag::Wednesday, kWednesday + hours { 20 } + minutes { 15 }, kWednesday + hours { 20 } + minutes { 15 } },
+        { Flag::Wednesday, kWednesday + hours { 18 }, kWednesday + days { 7 } + hours { 18 } },
+        { Flag::Thursday, kWednesday + hours { 6 }, kWednesday + days { 1 } + hours { 6 } },
+        { Flag::Tuesday, kWednesday - days { 30 } + hours { 9 }, kWednesday + days { 6 } + hours { 9 } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(service->GetTime(c.time, c.day), c.expected) << static_cast<int>(c.day);
@@ -140,17 +143,17 @@ TEST_F(NotificationServiceTest, TimeOfDayComesNextWithinAWeek)
 
 TEST_F(NotificationServiceTest, NoTextsOrNoDaysScheduleNothing)
 {
-    for (std::string remote : {"", "[]", "not json", R"({"Title":"A"})"}) {
+    for (std::string remote : { "", "[]", "not json", R"({"Title":"A"})" }) {
         texts = remote;
         auto service = Start();
         ASSERT_TRUE(Grant(*service));
-        service->CreateNotifications({Flag::Monday | Flag::Friday, kWednesday + hours{9}});
+        service->CreateNotifications({ Flag::Monday | Flag::Friday, kWednesday + hours { 9 } });
         EXPECT_TRUE(device.scheduled.empty()) << remote;
     }
     texts = R"([{"Title":"A","Text":"a"}])";
     auto service = Start();
     ASSERT_TRUE(Grant(*service));
-    service->CreateNotifications({Flag::None, kWednesday + hours{9}});
+    service->CreateNotifications({ Flag::None, kWednesday + hours { 9 } });
     EXPECT_TRUE(device.scheduled.empty());
 }
 
@@ -159,11 +162,11 @@ TEST_F(NotificationServiceTest, LaterStartKeepsRemindersAndReportsTheOneThatOpen
     {
         auto service = Start();
         ASSERT_TRUE(Grant(*service));
-        service->CreateNotifications({Flag::Monday, kWednesday + hours{9}});
+        service->CreateNotifications({ Flag::Monday, kWednesday + hours { 9 } });
     }
     data.Restart();
     device.initialized = false;
-    device.openedFrom = engine::OpenedNotification{1};
+    device.openedFrom = engine::OpenedNotification { 1 };
     int cancelsBefore = device.cancels;
 
     auto service = Start();
@@ -173,7 +176,7 @@ TEST_F(NotificationServiceTest, LaterStartKeepsRemindersAndReportsTheOneThatOpen
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].category, "notification");
     EXPECT_EQ(events[0].action, "app_open");
-    EXPECT_EQ(events[0].parameters, (engine::json::Value{{"notification_id", 1}, {"is_remote", true}}));
+    EXPECT_EQ(events[0].parameters, (engine::json::Value { { "notification_id", 1 }, { "is_remote", true } }));
 }
 
 TEST_F(NotificationServiceTest, DeclinedPermissionIsKeptAndNothingIsScheduled)
@@ -189,6 +192,6 @@ TEST_F(NotificationServiceTest, DeclinedPermissionIsKeptAndNothingIsScheduled)
     device.initialized = false;
     auto service = Start();
     EXPECT_FALSE(device.initialized);
-    service->CreateNotifications({Flag::Monday, kWednesday + hours{9}});
+    service->CreateNotifications({ Flag::Monday, kWednesday + hours { 9 } });
     EXPECT_TRUE(device.scheduled.empty());
 }

@@ -2,8 +2,8 @@
 #include "platform/permissions/PermissionFile.h"
 #include "services/permissions/PermissionService.h"
 
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace mibble;
 using namespace mibble::services::permissions;
@@ -42,7 +42,7 @@ struct PermissionServiceTest : ::testing::Test {
 
 TEST_F(PermissionServiceTest, NotificationIsNeverServedHere)
 {
-    device.granted = {Permission::Camera, Permission::Microphone};
+    device.granted = { Permission::Camera, Permission::Microphone };
     EXPECT_FALSE(service->GetPermissionStatus(PermissionType::Notification));
     auto request = service->TryGetPermission(PermissionType::Notification);
     ASSERT_TRUE(request.Done());
@@ -52,7 +52,7 @@ TEST_F(PermissionServiceTest, NotificationIsNeverServedHere)
 
 TEST_F(PermissionServiceTest, HeldPermissionAsksNothing)
 {
-    device.granted = {Permission::Microphone};
+    device.granted = { Permission::Microphone };
     EXPECT_TRUE(service->GetPermissionStatus(PermissionType::Microphone));
     EXPECT_FALSE(service->GetPermissionStatus(PermissionType::Camera));
     auto request = service->TryGetPermission(PermissionType::Microphone);
@@ -72,7 +72,7 @@ TEST_F(PermissionServiceTest, ThirdRequestOfARunAlsoOpensTheSettings)
         EXPECT_EQ(request.Result(), i == 3);
     }
     EXPECT_EQ(device.requests.size(), 4u);
-    EXPECT_EQ(device.settingsOpenedAtRequest, (std::vector<int>{3, 4}));
+    EXPECT_EQ(device.settingsOpenedAtRequest, (std::vector<int> { 3, 4 }));
 }
 
 TEST_F(PermissionServiceTest, RefusalForGoodOpensTheSettingsInLaterRuns)
@@ -87,7 +87,7 @@ TEST_F(PermissionServiceTest, RefusalForGoodOpensTheSettingsInLaterRuns)
     data.Restart();
     service = std::make_unique<PermissionService>(device, *data.store);
     auto request = service->TryGetPermission(PermissionType::Camera);
-    EXPECT_EQ(device.settingsOpenedAtRequest, std::vector<int>{2});
+    EXPECT_EQ(device.settingsOpenedAtRequest, std::vector<int> { 2 });
     device.Answer(Grant);
     EXPECT_TRUE(request.Result());
 }
@@ -111,6 +111,6 @@ TEST_F(PermissionServiceTest, DesktopGrantsOnRequestUnlessTheParentTookItBack)
     auto third = onDesktop.TryGetPermission(PermissionType::Microphone);
     ASSERT_TRUE(third.Done());
     EXPECT_FALSE(third.Result());
-    EXPECT_EQ(opened, std::vector<std::filesystem::path>{data.folder / "permissions.json"});
+    EXPECT_EQ(opened, std::vector<std::filesystem::path> { data.folder / "permissions.json" });
     EXPECT_EQ(data.files.ReadText(data.folder / "permissions.json"), R"({"microphone": "refused"})");
 }
