@@ -94,10 +94,18 @@ int SystemdReminders::Schedule(const engine::ScheduledNotification& notification
     int id = ids.empty() ? 1 : *std::max_element(ids.begin(), ids.end()) + 1;
     auto service = UnitName(id, "service");
     auto timer = UnitName(id, "timer");
-    _store.Write(id, ReminderNotice { notification.title, notification.body, notification.largeIcon });
-    _files.CreateDirectories(_unitFolder);
-    _files.WriteText(_unitFolder / service, ReminderServiceUnit(_command, id));
-    _files.WriteText(_unitFolder / timer, ReminderTimerUnit(notification.firstDelivery, service));
+    // Made first, so that a path no unit can hold leaves nothing behind.
+    auto serviceText = ReminderServiceUnit(_command, id);
+    auto timerText = ReminderTimerUnit(notification.firstDelivery, service);
+    try {
+        _store.Write(id, ReminderNotice { notification.title, notification.body, notification.largeIcon });
+        _files.CreateDirectories(_unitFolder);
+        _files.WriteText(_unitFolder / service, serviceText);
+        _files.WriteText(_unitFolder / timer, timerText);
+    } catch (...) {
+        RemoveUnits(id);
+        throw;
+    }
     if (_manager.Systemctl({ "daemon-reload" }) != 0 || _manager.Systemctl({ "enable", "--now", timer }) != 0) {
         RemoveUnits(id);
         throw std::runtime_error("the user service manager refused the reminder timer " + timer);
