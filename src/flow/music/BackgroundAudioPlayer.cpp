@@ -1,0 +1,63 @@
+#include "flow/music/BackgroundAudioPlayer.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/ports/Clock.h"
+#include "engine/tasks/Waits.h"
+
+namespace mibble::flow {
+
+BackgroundAudioPlayer::BackgroundAudioPlayer(std::vector<std::string> audioId, float volume)
+    : _audioId(std::move(audioId)), _volume(volume)
+{
+}
+
+BackgroundAudioPlayer::~BackgroundAudioPlayer()
+{
+    _tasks.CancelAll();
+    if (_audioService)
+        for (auto& source : _audioSources)
+            _audioService->ReleaseSource(source);
+}
+
+void BackgroundAudioPlayer::Initialize(services::audio::IAudioService& audioService, engine::IRandom& random)
+{
+    _audioService = &audioService;
+    Enabled = false;
+    _isPlaying = false;
+    _audioSources.clear();
+    for (const std::string& id : _audioId) {
+        auto source = audioService.GetSource(id);
+        engine::SoundSource* playing = source.Get();
+        if (!playing)
+            continue;
+        playing->SetVolume(_volume);
+        _audioSources.push_back(std::move(source));
+    }
+    if (!_audioSources.empty())
+        _currentAudioIndex = random.Range(0, int(_audioSources.size()));
+}
+
+void BackgroundAudioPlayer::Play()
+{
+    if (_isPlaying || _audioSources.empty())
+        return;
+    _isPlaying = true;
+    _tasks.Start(Loop(this));
+}
+
+engine::Task<> BackgroundAudioPlayer::Loop(BackgroundAudioPlayer* player)
+{
+    while (player->Enabled) {
+        auto source = player->_audioSources[std::size_t(player->_currentAudioIndex)];
+        co_await player->_audioService->PlayAudio(source, {});
+        co_await engine::WaitUntil([player, source] {
+            return player->Enabled &&
+                   player->_audioService->CheckForAudioFinish(source, services::audio::IgnorePause::Yes, {});
+        });
+        player->_currentAudioIndex = (player->_currentAudioIndex + 1) % int(player->_audioSources.size());
+        co_await engine::Delay(DelayBetweenTrack);
+    }
+    player->_isPlaying = false;
+}
+
+} // namespace mibble::flow

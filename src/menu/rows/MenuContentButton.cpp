@@ -1,0 +1,167 @@
+#include "menu/rows/MenuContentButton.h"
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace mibble::menu {
+namespace {
+
+constexpr double kPunchSeconds = 0.25;
+constexpr float kPunch = 0.12f;
+
+std::string Upper(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+void Show(engine::Picture* picture, const engine::SpriteRef& sprite)
+{
+    if (picture && sprite)
+        picture->SetSprite(sprite);
+}
+
+void Tint(engine::Picture* picture, const engine::Color& color)
+{
+    if (picture)
+        picture->SetColor(color);
+}
+
+void Caption(engine::Label* label, const std::string& text)
+{
+    if (label)
+        label->SetText(text);
+}
+
+} // namespace
+
+std::string MenuContentButton::RemoveUnderscore(const std::string& text)
+{
+    auto at = text.find('_');
+    return at == std::string::npos ? text : text.substr(0, at);
+}
+
+void MenuContentButton::Init(std::shared_ptr<MainMenuButtonItem> bound, int poolSize)
+{
+    item = std::move(bound);
+    _poolSize = poolSize;
+    if (auto* rect = GetNode().Get<engine::RectTransform>())
+        rect->SetPivot({0.5f, 0.5f});
+    GetNode().SetLocalScale(1);
+    Show(_parts.image, item->Sprite);
+    Dress();
+}
+
+void MenuContentButton::OnPointerClick(const engine::PointerData&)
+{
+    if (IsInteractable() && item)
+        Animate();
+}
+
+void MenuContentButton::Animate()
+{
+    // After every pooled cell, so the punched tile is drawn over its neighbours.
+    GetNode().SetSiblingIndex(std::size_t(_poolSize));
+    Tasks().Start(AnimateRoutine(this, item));
+}
+
+engine::Task<> MenuContentButton::AnimateRoutine(MenuContentButton* button, std::shared_ptr<MainMenuButtonItem> item)
+{
+    button->GetNode().SetLocalScale(1);
+    co_await button->_tweens.PunchScale(button->GetNode(), glm::vec3(kPunch), kPunchSeconds, 4);
+    button->_clicked.Invoke(item);
+}
+
+void NumberMenuContentButton::Dress()
+{
+    if (!item->ButtonColors)
+        return;
+    Tint(_parts.backImage, item->ButtonColors->BackGroundColor);
+    Tint(_parts.backBottom, item->ButtonColors->CloudColor);
+}
+
+int LoadingContentButton::Percent(float progress)
+{
+    // Ties go to the even integer, as the default rounding does.
+    return int(std::nearbyint(progress * 100.0f));
+}
+
+void LoadingContentButton::Init(std::shared_ptr<MainMenuButtonItem> bound, int poolSize)
+{
+    _updating = {};
+    MenuContentButton::Init(std::move(bound), poolSize);
+    ResetLoadingStatus();
+    SetLoadingState(false);
+    if (item->WaitForAssetLoading) {
+        _updating = item->UpdateRequest().AddListener([this] { UpdateLoadingStatus(); });
+        SetLoadingState(true);
+    }
+}
+
+void LoadingContentButton::ResetLoadingStatus()
+{
+    Caption(_parts.loadingPercent, "Loading 0%");
+    if (_parts.loadingBar)
+        _parts.loadingBar->SetFillAmount(item->LoadingProgress);
+}
+
+void LoadingContentButton::SetLoadingState(bool state)
+{
+    if (_parts.backLoadingImage)
+        _parts.backLoadingImage->GetNode().SetActive(state);
+    if (_parts.backImage)
+        _parts.backImage->GetNode().SetActive(!state);
+    SetInteractable(state ? engine::Interactable::No : engine::Interactable::Yes);
+}
+
+void LoadingContentButton::UpdateLoadingStatus()
+{
+    if (item->LoadingProgress >= 1) {
+        Show(_parts.image, item->Sprite);
+        SetLoadingState(false);
+        _updating = {};
+        return;
+    }
+    Caption(_parts.loadingPercent, "Loading " + std::to_string(Percent(item->LoadingProgress)) + "%");
+    if (_parts.loadingBar)
+        _parts.loadingBar->SetFillAmount(item->LoadingProgress);
+}
+
+void AnimalMenuContentButton::Dress()
+{
+    std::string name = RemoveUnderscore(Upper(item->Level));
+    Caption(_parts.text, name);
+    Caption(_parts.textOnLoadingCloud, name);
+    if (!item->ButtonColors)
+        return;
+    Tint(_parts.backImage, item->ButtonColors->BackGroundColor);
+    Tint(_parts.treeImage, item->ButtonColors->TreeColor);
+    Tint(_parts.backBottom, item->ButtonColors->CloudColor);
+}
+
+void FruitsAndVegetablesContentButton::Dress()
+{
+    std::string name = RemoveUnderscore(Upper(item->Level));
+    Caption(_parts.text, name);
+    Caption(_parts.textOnLoadingCloud, name);
+    if (!item->ButtonColors)
+        return;
+    Tint(_parts.backImage, item->ButtonColors->BackGroundColor);
+    Tint(_parts.backBottom, item->ButtonColors->CloudColor);
+}
+
+void ColorContentButton::Dress() { Caption(_parts.textOnLoadingCloud, RemoveUnderscore(item->Level)); }
+
+void HouseContentButton::Dress() { Caption(_parts.textOnLoadingCloud, item->Level); }
+
+void ProfessionsContentButton::Dress() { Caption(_parts.textOnLoadingCloud, item->Level); }
+
+} // namespace mibble::menu

@@ -1,0 +1,124 @@
+// What the menu stands on, in memory: content that a test makes present or missing and downloads, a progress store,
+// a content order and a flow that records where it was sent.
+#pragma once
+#include "content/IGameContentOrderProvider.h"
+#include "flow/IGameStateMachine.h"
+#include "menu/assets/IMenuAssets.h"
+#include "minigame/save/IMiniGameSaver.h"
+#include "engine/json/Record.h"
+#include "engine/ports/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/tasks/Waits.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mibble::menu::testing {
+
+using content::Game;
+
+inline engine::SpriteRef Picture(const std::string& name) { return engine::MakeSprite(nullptr, name); }
+
+class FakeAssets : public IMenuAssets {
+public:
+    // "type/level/modifier" of the records present.
+    static std::string Key(AssetType type, const std::string& level, const std::string& modifier)
+    {
+        return std::to_string(int(type)) + "/" + level + "/" + modifier;
+    }
+    bool CheckAssetForExist(AssetType type, const std::string& assetKey, const std::string& overrideModifier) override
+    {
+        return present.contains(Key(type, assetKey, overrideModifier));
+    }
+    void AddToDownloadQueue(DownloadQueueItem item) override { queued.push_back(std::move(item)); }
+    engine::Task<engine::SpriteRef> GetTilePicture(AssetType type, std::string assetKey, std::string overrideModifier) override
+    {
+        if (framesPerFetch > 0)
+            co_await engine::Delay(framesPerFetch / 60.0);
+        if (!present.contains(Key(type, assetKey, overrideModifier)))
+            co_return nullptr;
+        co_return Picture("record:" + assetKey);
+    }
+    void SubscribeOnDownloadHandler(const std::string& key, std::function<void(float)> listener) override
+    {
+        listeners.emplace(key, std::move(listener));
+    }
+    void RemoveDownloadHandlerFrom(const std::string& key) override { listeners.erase(key); }
+    std::string DownloadKey(const std::string& level, content::Game game) override
+    {
+        return shared.contains(level) ? level + "_" + std::string(engine::json::EnumName(game)) : level;
+    }
+    const std::set<std::string>& GetLoadedAssetsMap() override { return loaded; }
+    void Progress(const std::string& key, float progress)
+    {
+        if (auto found = listeners.find(key); found != listeners.end())
+            found->second(progress);
+    }
+
+    std::set<std::string> present;
+    std::set<std::string> loaded;
+    std::set<std::string> shared;
+    std::vector<DownloadQueueItem> queued;
+    std::map<std::string, std::function<void(float)>> listeners;
+    int framesPerFetch = 0;
+};
+
+class FakeSaver : public minigame::IMiniGameSaver {
+public:
+    std::vector<minigame::SavedGame>& SavedMiniGame() override { return saved; }
+    void InitProgress(minigame::SavedGame game) override
+    {
+        if (std::ranges::none_of(saved, [&](auto& s) { return s.level == game.level; }))
+            saved.push_back(std::move(game));
+    }
+    void ResetAllProgressExcept(const std::string& level) override
+    {
+        for (auto& s : saved)
+            if (s.level != level)
+                s.stageIndex = 0;
+    }
+    void ResetLevelProgress(const std::string& level) override
+    {
+        for (auto& s : saved)
+            if (s.level == level)
+                s.stageIndex = 0;
+    }
+    int Stage(const std::string& level) const
+    {
+        auto found = std::ranges::find_if(saved, [&](auto& s) { return s.level == level; });
+        return found == saved.end() ? -1 : found->stageIndex;
+    }
+    std::vector<minigame::SavedGame> saved;
+};
+
+class FakeOrder : public content::IGameContentOrderProvider {
+public:
+    const content::LevelsMap& LevelsDataSet() override { return levels; }
+    std::vector<std::string> GetLevelsId(Game game) override
+    {
+        auto found = std::ranges::find_if(levels, [&](auto& entry) { return entry.first == game; });
+        return found == levels.end() ? std::vector<std::string>{} : found->second;
+    }
+    content::LevelsMap levels;
+};
+
+class FakeFlow : public flow::IGameStateMachine {
+public:
+    void SwitchMiniGame(Game game) override { switches.push_back(game); }
+    void SetMenuState() override { ++menus; }
+    std::vector<Game> switches;
+    int menus = 0;
+};
+
+// Draws the given values in turn.
+class ListRandom : public engine::IRandom {
+public:
+    std::uint64_t Next() override { return values.empty() ? 0 : values[next++ % values.size()]; }
+    std::vector<std::uint64_t> values;
+    std::size_t next = 0;
+};
+
+} // namespace mibble::menu::testing
