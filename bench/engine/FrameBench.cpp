@@ -1,4 +1,5 @@
 // The cost of one frame with no drawing: 1,000 nodes, 200 of them tweened, and 200 tasks waiting on the clock.
+#include "support/StillClock.h"
 #include "engine/app/Engine.h"
 #include "engine/ports/Clock.h"
 #include "engine/scene/Scene.h"
@@ -11,13 +12,7 @@ using namespace mibble::engine;
 
 namespace {
 
-class StillClock final : public IClock {
-public:
-    double Monotonic() override { return 0; }
-    std::chrono::system_clock::time_point Now() override { return {}; }
-    void Sleep(double) override {}
-    bool Virtual() const override { return true; }
-};
+using mibble::test_support::StillClock;
 
 class Spinner final : public Component {
 protected:
@@ -36,7 +31,7 @@ void Frame(benchmark::State& state)
 {
     StillClock clock;
     Engine engine(clock, nullptr, nullptr);
-    engine.Scenes().Register("Bench", [](Scene&) -> Task<> { co_return; });
+    engine.Scenes().Register("Bench", [](Scene*) -> Task<> { co_return; });
     TaskScope scope;
     scope.Start(LoadBench(&engine));
     engine.Frame(1.0 / 60);

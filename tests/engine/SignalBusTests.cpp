@@ -1,3 +1,4 @@
+#include "support/StillClock.h"
 #include "engine/app/Engine.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ports/Clock.h"
@@ -30,19 +31,13 @@ TEST(SignalBus, ASubscriberEndedWhileRaisingHearsNothingMore)
     bus.Fire(std::string("nobody listens")); // no subscriber is no error
 }
 
-class StillClock final : public IClock {
-public:
-    double Monotonic() override { return 0; }
-    std::chrono::system_clock::time_point Now() override { return {}; }
-    void Sleep(double) override {}
-    bool Virtual() const override { return true; }
-};
+using mibble::test_support::StillClock;
 
 TEST(Engine, ADestroyedNodeStandsUntilTheEndOfTheFrame)
 {
     StillClock clock;
     Engine engine(clock, nullptr, nullptr);
-    engine.Scenes().Register("S", [](Scene&) -> Task<> { co_return; });
+    engine.Scenes().Register("S", [](Scene*) -> Task<> { co_return; });
     TaskScope scope;
     scope.Start(engine.Scenes().Load("S", LoadMode::Single));
     EXPECT_EQ(engine.Scenes().Find("S"), nullptr); // never inside the call that asks

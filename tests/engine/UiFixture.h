@@ -1,6 +1,7 @@
 // A canvas in a running engine with no window: a display of a chosen size, a font whose every code point is half
 // its size wide, and fingers that press, move and lift one frame at a time.
 #pragma once
+#include "support/StillClock.h"
 #include "engine/app/Engine.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Fonts.h"
@@ -78,16 +79,7 @@ public:
     std::shared_ptr<IFont> Open(const std::string&, int size) override { return std::make_shared<MonoFont>(size); }
 };
 
-class StillClock : public IClock {
-public:
-    double Monotonic() override { return _t; }
-    std::chrono::system_clock::time_point Now() override { return {}; }
-    void Sleep(double s) override { _t += s; }
-    bool Virtual() const override { return true; }
-
-private:
-    double _t = 0;
-};
+using mibble::test_support::StillClock;
 
 class UiWorld {
 public:
@@ -95,7 +87,7 @@ public:
 
     UiWorld() : engine(clock, &window, &display), events(engine)
     {
-        engine.Scenes().Register("ui", [](Scene&) -> Task<> { co_return; });
+        engine.Scenes().Register("ui", [](Scene*) -> Task<> { co_return; });
         loading.Start(engine.Scenes().Load("ui", LoadMode::Single));
         Frame();
         Node& node = engine.Scenes().Find("ui")->Root().AddChild("Canvas");

@@ -1,3 +1,4 @@
+#include "support/StillClock.h"
 #include "engine/app/Engine.h"
 #include "engine/ports/Clock.h"
 #include "engine/render/Camera.h"
@@ -67,13 +68,14 @@ TEST(ImageCodec, RoundTripsPngAndRejectsBrokenFiles)
 
 namespace {
 
-class StillClock final : public mibble::engine::IClock {
-public:
-    double Monotonic() override { return 0; }
-    std::chrono::system_clock::time_point Now() override { return {}; }
-    void Sleep(double) override {}
-    bool Virtual() const override { return true; }
-};
+using mibble::test_support::StillClock;
+
+Task<> BuildBox(Scene* scene, Node** box)
+{
+    scene->Root().AddChild("Camera").Add<Camera>();
+    *box = &scene->Root().AddChild("Box");
+    co_return;
+}
 
 TEST(Display, AStillScreenIsNotDrawnAgain)
 {
@@ -81,11 +83,7 @@ TEST(Display, AStillScreenIsNotDrawnAgain)
     StillClock clock;
     Engine engine(clock, &display, &display);
     Node* box = nullptr;
-    engine.Scenes().Register("S", [&box](Scene& scene) -> Task<> {
-        scene.Root().AddChild("Camera").Add<Camera>();
-        box = &scene.Root().AddChild("Box");
-        co_return;
-    });
+    engine.Scenes().Register("S", [&box](Scene* scene) { return BuildBox(scene, &box); });
     TaskScope scope;
     scope.Start(engine.Scenes().Load("S", LoadMode::Single));
     engine.Frame(1.0 / 60);

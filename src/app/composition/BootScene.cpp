@@ -9,9 +9,9 @@
 namespace mibble::app {
 
 namespace {
-engine::Task<> BuildBoot(engine::Scene& scene)
+engine::Task<> BuildBoot(engine::Scene* scene)
 {
-    auto& camera = scene.Root().AddChild("Camera").Add<engine::Camera>();
+    auto& camera = scene->Root().AddChild("Camera").Add<engine::Camera>();
     camera.SetOrthographicSize(3.6f);
     co_return;
 }

@@ -57,20 +57,20 @@ RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, c
     }
 
     // A picture is anchored to the part that shows it, so a swapped mouth sits where the mouth is.
-    std::map<std::string, const Part*> partOfFile;
+    std::map<std::string, Part> partOfFile;
     for (auto& [name, part] : parts)
         if (!part.file.empty())
-            partOfFile[part.file] = &part;
+            partOfFile[part.file] = part;
     for (auto& [name, clip] : info.clips)
         for (auto& track : clip->tracks)
             if (track.property == TrackProperty::Sprite && parts.contains(track.path))
                 for (auto& key : track.sprites)
-                    partOfFile.emplace(key.sprite, &parts[track.path]);
+                    partOfFile.emplace(key.sprite, parts[track.path]);
     auto sprite = [&pictures, folder, partOfFile, unitsPerPixel](const std::string& file) -> SpriteRef {
         auto it = partOfFile.find(file);
         if (it == partOfFile.end())
             throw std::runtime_error("rig: no part shows '" + file + "'");
-        const Part& part = *it->second;
+        const Part& part = it->second;
         glm::vec2 corner = part.center - part.size / 2.0f;
         glm::vec2 pivot = part.size.x > 0 && part.size.y > 0 ? (part.pivot - corner) / part.size : glm::vec2(0.5f);
         SpriteRef loaded = pictures.Load(folder + "/" + file);

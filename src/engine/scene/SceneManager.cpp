@@ -21,7 +21,7 @@ SceneManager::~SceneManager()
 
 void SceneManager::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
 
-Task<> SceneManager::Build(Builder builder, Scene* scene) { co_await builder(*scene); }
+Task<> SceneManager::Build(Builder builder, Scene* scene) { co_await builder(scene); }
 
 Task<> SceneManager::Load(std::string name, LoadMode mode)
 {

@@ -18,7 +18,7 @@ enum class LoadMode { Single, Additive };
 class SceneManager {
 public:
     // Builds the scene's tree and bindings; may wait (for assets) before it is done.
-    using Builder = std::function<Task<>(Scene&)>;
+    using Builder = std::function<Task<>(Scene*)>;
 
     SceneManager();
     ~SceneManager();

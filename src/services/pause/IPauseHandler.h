@@ -1,7 +1,7 @@
 // Something that stops and resumes with the app's pause.
 #pragma once
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 class IPauseHandler {
 public:
@@ -9,4 +9,4 @@ public:
     virtual void SetPause(bool isPaused) = 0;
 };
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

@@ -4,7 +4,7 @@
 #include "services/pause/IPauseHandler.h"
 #include "services/pause/PauseCallType.h"
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 class IPauseManager {
 public:
@@ -17,4 +17,4 @@ public:
     virtual bool IsPaused() const = 0;
 };
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

@@ -1,7 +1,7 @@
 // Why the app is paused; several reasons may hold at once.
 #pragma once
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 enum class PauseCallType {
     Default = 0,            // the pause screen
@@ -9,4 +9,4 @@ enum class PauseCallType {
     ByApplicationPause = 2, // the app was minimised
 };
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

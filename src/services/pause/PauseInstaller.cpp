@@ -3,11 +3,11 @@
 #include "engine/di/Container.h"
 #include "services/pause/PauseManager.h"
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 void InstallPauseManager(engine::Container& container)
 {
     container.BindSingle<PauseManager, IPauseManager>([](engine::Container&) { return new PauseManager(); });
 }
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

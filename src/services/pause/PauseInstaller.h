@@ -5,10 +5,10 @@ namespace mibble::engine {
 class Container;
 }
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 // One PauseManager under IPauseManager and its own type. PauseOverSignal needs no declaration: the bus takes any
 // signal with or without subscribers.
 void InstallPauseManager(engine::Container& container);
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

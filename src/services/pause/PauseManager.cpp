@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 void PauseManager::SetPause(bool isPaused, PauseCallType callType)
 {
@@ -28,4 +28,4 @@ void PauseManager::UnRegister(IPauseHandler& handler)
         _pauseHandlers.erase(found);
 }
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-namespace mibble::services {
+namespace mibble::services::pause {
 
 class PauseManager : public IPauseManager {
 public:
@@ -21,4 +21,4 @@ private:
     bool _isPaused = false;
 };
 
-} // namespace mibble::services
+} // namespace mibble::services::pause

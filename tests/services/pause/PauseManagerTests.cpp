@@ -8,11 +8,11 @@
 #include <vector>
 
 using namespace mibble;
-using services::PauseCallType;
+using services::pause::PauseCallType;
 
 namespace {
 
-struct Recorder : services::IPauseHandler {
+struct Recorder : services::pause::IPauseHandler {
     std::vector<bool> heard;
     std::function<void()> onHear;
     void SetPause(bool isPaused) override
@@ -25,7 +25,7 @@ struct Recorder : services::IPauseHandler {
 
 TEST(PauseManager, PausedWhileAnyReasonHoldsAndEveryCallIsHeard)
 {
-    services::PauseManager pause;
+    services::pause::PauseManager pause;
     Recorder first, second;
     pause.Register(first);
     pause.Register(second);
@@ -44,7 +44,7 @@ TEST(PauseManager, AnUnchangedStateIsToldAgainAndLogged)
 {
     std::vector<std::string> lines;
     auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    services::PauseManager pause;
+    services::pause::PauseManager pause;
     Recorder handler;
     pause.Register(handler);
     pause.Register(handler);
@@ -64,7 +64,7 @@ TEST(PauseManager, AnUnchangedStateIsToldAgainAndLogged)
 
 TEST(PauseManager, AHandlerThatUnregistersAnotherWhileHearingSpareIt)
 {
-    services::PauseManager pause;
+    services::pause::PauseManager pause;
     Recorder first, second;
     first.onHear = [&] { pause.UnRegister(second); };
     pause.Register(first);
@@ -77,8 +77,8 @@ TEST(PauseManager, AHandlerThatUnregistersAnotherWhileHearingSpareIt)
 TEST(PauseManager, IsBoundOnceUnderItsInterface)
 {
     engine::Container container;
-    services::InstallPauseManager(container);
-    EXPECT_EQ(&container.Resolve<services::IPauseManager>(), &container.Resolve<services::PauseManager>());
+    services::pause::InstallPauseManager(container);
+    EXPECT_EQ(&container.Resolve<services::pause::IPauseManager>(), &container.Resolve<services::pause::PauseManager>());
 }
 
 } // namespace

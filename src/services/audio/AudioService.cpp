@@ -1,0 +1,106 @@
+#include "services/audio/AudioService.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundPool.h"
+#include "engine/tasks/Waits.h"
+#include "services/configs/AudioClipContainer.h"
+#include "services/pause/IPauseManager.h"
+
+#include <algorithm>
+
+namespace mibble::services::audio {
+
+namespace {
+
+bool HasClip(const SourceHandle& source) { return source && source->Clip(); }
+
+float Decibels(float level)
+{
+    float t = std::clamp(level, 0.f, 1.f);
+    return AudioService::LOWER_SOUND_LEVEL + (AudioService::HIGHER_SOUND_LEVEL - AudioService::LOWER_SOUND_LEVEL) * t;
+}
+
+} // namespace
+
+AudioService::AudioService(const configs::AudioClipContainer& config, engine::SoundPool& pool, pause::IPauseManager& pauseManager)
+    : _masterMixer(config.MasterMixer()), _audioClips(config.Audios()), _pool(pool), _pauseManager(pauseManager)
+{
+}
+
+SourceHandle AudioService::GetSource(const std::string& sourceId)
+{
+    auto record = std::find_if(_audioClips.begin(), _audioClips.end(), [&](const auto& r) { return r.sourceId == sourceId; });
+    if (record == _audioClips.end()) {
+        auto source = _pool.Acquire(engine::MixerGroup::Effects);
+        source->SetVolume(kUnknownSourceVolume);
+        return source;
+    }
+    auto source = _pool.Acquire(record->group);
+    if (record->clip)
+        source->SetClip(record->clip);
+    source->SetLooping(record->loop);
+    source->SetVolume(record->volume);
+    source->SetName(record->sourceId);
+    return source;
+}
+
+void AudioService::ReleaseSource(SourceHandle source) { _pool.Release(source); }
+
+engine::Task<> AudioService::PlayAudio(SourceHandle source, AdditionalCondition additionalCondition)
+{
+    if (!HasClip(source) || (additionalCondition && !additionalCondition()))
+        co_return;
+    while (_pauseManager.IsPaused())
+        co_await engine::NextFrame();
+    // Released while the pause held it back.
+    if (!HasClip(source))
+        co_return;
+    source->Play();
+    _started.Fire(SoundStarted{source->Name()});
+}
+
+void AudioService::PauseAudio(SourceHandle source)
+{
+    if (HasClip(source))
+        source->Pause();
+}
+
+void AudioService::UnpauseAudio(SourceHandle source)
+{
+    if (HasClip(source))
+        source->Unpause();
+}
+
+engine::Task<> AudioService::WaitForAudioFinish(SourceHandle source, AdditionalCondition additionalCondition)
+{
+    while (!CheckForAudioFinish(source, IgnorePause::No, additionalCondition))
+        co_await engine::NextFrame();
+}
+
+bool AudioService::CheckForAudioFinish(SourceHandle source, IgnorePause ignorePause, AdditionalCondition additionalCondition)
+{
+    if (additionalCondition && !additionalCondition())
+        return true;
+    bool paused = ignorePause == IgnorePause::No && _pauseManager.IsPaused();
+    if (!HasClip(source))
+        return true;
+    if (paused)
+        return false;
+    return !source->IsPlaying();
+}
+
+void AudioService::SetMusicLevel(float level) { _masterMixer.SetVolume(engine::MixerGroup::Music, Decibels(level)); }
+
+// The effects switch silences everything that is not music: effects and the spoken prompts alike.
+void AudioService::SetSFXLevel(float level)
+{
+    _masterMixer.SetVolume(engine::MixerGroup::Effects, Decibels(level));
+    _masterMixer.SetVolume(engine::MixerGroup::Voice, Decibels(level));
+}
+
+engine::Subscription AudioService::OnSoundStarted(std::function<void(const std::string&)> observer)
+{
+    return _started.Subscribe<SoundStarted>([observer = std::move(observer)](const SoundStarted& s) { observer(s.sourceId); });
+}
+
+} // namespace mibble::services::audio

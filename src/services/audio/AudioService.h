@@ -1,0 +1,54 @@
+// Sound sources from the engine's pool, loaded as the audio list says, with the app's pause respected.
+#pragma once
+#include "services/audio/IAudioService.h"
+
+#include <vector>
+
+namespace mibble::engine {
+class Mixer;
+class SoundPool;
+} // namespace mibble::engine
+
+namespace mibble::services::configs {
+class AudioClipContainer;
+struct AudioClipData;
+} // namespace mibble::services::configs
+
+namespace mibble::services::pause {
+class IPauseManager;
+}
+
+namespace mibble::services::audio {
+
+class AudioService final : public IAudioService {
+public:
+    static constexpr float LOWER_SOUND_LEVEL = -80.0f;
+    static constexpr float HIGHER_SOUND_LEVEL = 0.0f;
+    static constexpr float kUnknownSourceVolume = 0.6f;
+
+    AudioService(const configs::AudioClipContainer& config, engine::SoundPool& pool, pause::IPauseManager& pauseManager);
+
+    SourceHandle GetSource(const std::string& sourceId) override;
+    void ReleaseSource(SourceHandle source) override;
+    engine::Task<> PlayAudio(SourceHandle source, AdditionalCondition additionalCondition) override;
+    void PauseAudio(SourceHandle source) override;
+    void UnpauseAudio(SourceHandle source) override;
+    engine::Task<> WaitForAudioFinish(SourceHandle source, AdditionalCondition additionalCondition) override;
+    bool CheckForAudioFinish(SourceHandle source, IgnorePause ignorePause, AdditionalCondition additionalCondition) override;
+    void SetMusicLevel(float level) override;
+    void SetSFXLevel(float level) override;
+    engine::Subscription OnSoundStarted(std::function<void(const std::string&)> observer) override;
+
+private:
+    struct SoundStarted {
+        std::string sourceId;
+    };
+
+    engine::Mixer& _masterMixer;
+    const std::vector<configs::AudioClipData>& _audioClips;
+    engine::SoundPool& _pool;
+    pause::IPauseManager& _pauseManager;
+    engine::SignalBus _started;
+};
+
+} // namespace mibble::services::audio

@@ -1,0 +1,79 @@
+#include "services/configs/AudioClipContainer.h"
+
+#include "engine/json/Record.h"
+#include "engine/ports/Files.h"
+#include "services/configs/SourceIds.h"
+
+#include <fmt/format.h>
+#include <optional>
+
+namespace mibble::services::configs {
+
+namespace {
+
+// One member of audio/config.json as the pack builder writes it.
+struct AudioEntry {
+    std::optional<std::string> clip;
+    float volume = 1;
+    std::string group;
+    bool loop = false;
+};
+MIBBLE_RECORD(AudioEntry, clip, volume, group, loop)
+
+engine::MixerGroup GroupNamed(const std::string& name)
+{
+    if (name == "music")
+        return engine::MixerGroup::Music;
+    if (name == "sfx")
+        return engine::MixerGroup::Effects;
+    if (name == "voice")
+        return engine::MixerGroup::Voice;
+    throw std::runtime_error(fmt::format("unknown mixer group \"{}\"", name));
+}
+
+AudioClipData ReadEntry(const std::string& id, const engine::json::Value& json, engine::IFileSystem& files,
+                        engine::IAudio& audio, const std::filesystem::path& pack)
+{
+    AudioEntry entry;
+    engine::json::Read(json, entry);
+    AudioClipData data{id, nullptr, entry.volume, GroupNamed(entry.group), entry.loop ? engine::Looping::Forever : engine::Looping::Once};
+    if (entry.clip) {
+        auto bytes = files.Read(pack / *entry.clip);
+        data.clip = std::make_shared<engine::SoundClip>(audio.Decode(bytes, id));
+    }
+    return data;
+}
+
+} // namespace
+
+AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, std::vector<AudioClipData> audios)
+    : _masterMixer(masterMixer), _audios(std::move(audios))
+{
+}
+
+AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::IFileSystem& files, engine::IAudio& audio,
+                                            const std::filesystem::path& pack)
+{
+    auto path = pack / "audio" / "config.json";
+    std::vector<AudioClipData> audios;
+    engine::json::Value document;
+    try {
+        document = engine::json::Parse(files.ReadText(path));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
+    }
+    if (!document.is_object())
+        throw std::runtime_error(fmt::format("{}: expected an object of audio ids", path.string()));
+    for (const auto& [id, json] : document.items()) {
+        try {
+            audios.push_back(ReadEntry(id, json, files, audio, pack));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: audio id \"{}\": {}", path.string(), id, error.what()));
+        }
+    }
+    return AudioClipContainer(masterMixer, std::move(audios));
+}
+
+bool AudioClipContainer::NoDuplicates() const { return NoDuplicateSourceIds(_audios); }
+
+} // namespace mibble::services::configs

@@ -1,0 +1,45 @@
+// The audio list the audio service hands sources out from: per source id a decoded clip, a volume, a mixer group
+// and whether it loops, read from the pack's audio/config.json.
+#pragma once
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundClip.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mibble::engine {
+class IFileSystem;
+}
+
+namespace mibble::services::configs {
+
+struct AudioClipData {
+    std::string sourceId;
+    // Null for an id that is listed without a sound.
+    std::shared_ptr<const engine::SoundClip> clip;
+    float volume = 1;
+    engine::MixerGroup group = engine::MixerGroup::Effects;
+    engine::Looping loop = engine::Looping::Once;
+};
+
+class AudioClipContainer {
+public:
+    AudioClipContainer(engine::Mixer& masterMixer, std::vector<AudioClipData> audios);
+
+    // Reads `audio/config.json` under `pack` and decodes every clip it names, in the file's order. Throws
+    // std::runtime_error naming the file and the entry when the list is malformed or a clip cannot be read.
+    static AudioClipContainer Load(engine::Mixer& masterMixer, engine::IFileSystem& files, engine::IAudio& audio,
+                                   const std::filesystem::path& pack);
+
+    engine::Mixer& MasterMixer() const { return _masterMixer; }
+    const std::vector<AudioClipData>& Audios() const { return _audios; }
+    bool NoDuplicates() const;
+
+private:
+    engine::Mixer& _masterMixer;
+    std::vector<AudioClipData> _audios;
+};
+
+} // namespace mibble::services::configs
