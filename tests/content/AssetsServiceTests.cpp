@@ -10,18 +10,18 @@
 #include <map>
 
 using namespace mibble;
-using content::AssetReference;
+using content::assets::AssetReference;
 
 namespace {
 
 struct Clip {
     std::string name;
 };
-using ClipContainer = content::AssetContainer<AssetReference, Clip>;
-using TemplateContainer = content::AssetContainer<AssetReference, content::NodeTemplate>;
+using ClipContainer = content::assets::AssetContainer<AssetReference, Clip>;
+using TemplateContainer = content::assets::AssetContainer<AssetReference, content::assets::NodeTemplate>;
 
 // A catalogue whose loads finish when the test says, and fail as often as it is told.
-class SlowCatalogue : public content::IAssetCatalogue {
+class SlowCatalogue : public content::assets::IAssetCatalogue {
 public:
     engine::Task<std::any> Load(AssetReference reference) override
     {
@@ -32,7 +32,7 @@ public:
             throw std::runtime_error("no network for " + reference.key);
         }
         if (reference.key == "menu")
-            co_return std::any(std::make_shared<content::NodeTemplate>(content::NodeTemplate{
+            co_return std::any(std::make_shared<content::assets::NodeTemplate>(content::assets::NodeTemplate{
                 [](engine::Node& parent, engine::Container&) -> engine::Node& { return parent.AddChild("Menu"); }}));
         co_return std::any(std::make_shared<Clip>(Clip{reference.key}));
     }
@@ -53,7 +53,7 @@ struct ServiceFixture : ::testing::Test {
     engine::Scheduler clock;
     engine::Container di;
     SlowCatalogue catalogue;
-    content::AssetsService service{di, catalogue};
+    content::assets::AssetsService service{di, catalogue};
     std::vector<std::string> errors;
     std::map<std::string, std::shared_ptr<ClipContainer>> held;
     // After what its tasks write to, so that it goes first.
@@ -140,7 +140,7 @@ TEST_F(ServiceFixture, AnAssetStaysWhileAnythingMadeFromItLives)
 {
     engine::Scene scene("Test");
     std::shared_ptr<TemplateContainer> menu;
-    scope.Start(Take(service.GetContainer<AssetReference, content::NodeTemplate>({"menu"}), &menu));
+    scope.Start(Take(service.GetContainer<AssetReference, content::assets::NodeTemplate>({"menu"}), &menu));
     clock.Step(0.016);
     ASSERT_NE(menu, nullptr);
     engine::Node& made = menu->CreateInstance(scene.Root());
@@ -163,7 +163,7 @@ TEST_F(ServiceFixture, AReferenceLoadedAsAnotherTypeGivesNone)
 {
     ASSERT_NE(Get("beep"), nullptr);
     std::shared_ptr<TemplateContainer> wrong;
-    scope.Start(Take(service.GetContainer<AssetReference, content::NodeTemplate>({"beep"}), &wrong));
+    scope.Start(Take(service.GetContainer<AssetReference, content::assets::NodeTemplate>({"beep"}), &wrong));
     clock.Step(0.016);
     EXPECT_EQ(wrong, nullptr);
 }
@@ -171,8 +171,8 @@ TEST_F(ServiceFixture, AReferenceLoadedAsAnotherTypeGivesNone)
 TEST_F(ServiceFixture, APersistentProviderTakesOneReferenceAndGivesItBackOnDispose)
 {
     engine::Container scene(&di, "scene");
-    content::InstallAssetsService(di, catalogue);
-    using Provider = content::PersistentAssetContainersProvider<AssetReference, Clip>;
+    content::assets::InstallAssetsService(di, catalogue);
+    using Provider = content::assets::PersistentAssetContainersProvider<AssetReference, Clip>;
     scene.BindSingle<Provider>([this](engine::Container&) { return new Provider(service); });
     auto& provider = scene.Resolve<Provider>();
     catalogue.open = false;
@@ -193,7 +193,7 @@ TEST_F(ServiceFixture, APersistentProviderTakesOneReferenceAndGivesItBackOnDispo
 
 TEST(AssetCatalogue, LoadsWhatItsKeysAreBoundToAndRefusesTheRest)
 {
-    content::AssetCatalogue catalogue;
+    content::assets::AssetCatalogue catalogue;
     catalogue.AddValue("star", std::make_shared<Clip>(Clip{"twinkle"}));
     auto star = catalogue.Load({"star"});
     ASSERT_TRUE(star.Done());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace mibble;
-using mibble::ui::testing::TweenWorld;
+using mibble::ui::components::testing::TweenWorld;
 
 namespace {
 
@@ -13,7 +13,7 @@ struct ButtonFixture : ::testing::Test {
     TweenWorld world;
     engine::Node& node = world.AddRect(world.Root(), "Play", {0, 0}, {120, 120}).GetNode();
     engine::Button& button = node.Add<engine::Button>();
-    ui::AnimateButton& animate = node.Add<ui::AnimateButton>(world.tweens, glm::vec2(0.2f, 0.2f));
+    ui::components::AnimateButton& animate = node.Add<ui::components::AnimateButton>(world.tweens, glm::vec2(0.2f, 0.2f));
     std::vector<std::string> log;
     engine::Subscription start = animate.OnAnimateStart([this] { log.push_back("start"); });
     engine::Subscription end = animate.OnAnimateEnd([this] { log.push_back("end"); });
@@ -70,7 +70,7 @@ TEST(AnimateButton, ADestroyedButtonIgnoresSetActive)
     TweenWorld world;
     engine::Node& node = world.AddRect(world.Root(), "Home", {0, 0}, {120, 120}).GetNode();
     auto& button = node.Add<engine::Button>();
-    struct Probe : ui::AnimateButton {
+    struct Probe : ui::components::AnimateButton {
         using AnimateButton::AnimateButton;
         void DestroyNow() { OnDestroy(); }
     };

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 using namespace mibble;
-using mibble::ui::testing::TweenWorld;
+using mibble::ui::components::testing::TweenWorld;
 
 namespace {
 
-engine::Task<> Note(ui::BaseComponentAnimation* animation, engine::Scheduler* clock, double* endedAt)
+engine::Task<> Note(ui::components::BaseComponentAnimation* animation, engine::Scheduler* clock, double* endedAt)
 {
     co_await animation->PlayBackwardsAsync();
     *endedAt = clock->Now();
@@ -23,7 +23,7 @@ TEST(ComponentAnimation, AScaleEntranceStartsAtOnceAndReplaysOnEveryEnable)
     TweenWorld world;
     engine::Node& node = world.Root().AddChild("Card");
     node.SetActive(false);
-    auto& scale = node.Add<ui::ComponentScaleAnimation>(world.tweens);
+    auto& scale = node.Add<ui::components::ComponentScaleAnimation>(world.tweens);
     scale.delay = 0.2f;
     node.SetActive(true);
     EXPECT_EQ(node.LocalScale(), glm::vec3(0));
@@ -47,7 +47,7 @@ TEST(ComponentAnimation, PlayingBackwardsWaitsTheDelayAndDurationInWholeMillisec
 {
     TweenWorld world;
     engine::Node& node = world.Root().AddChild("Card");
-    auto& offset = node.Add<ui::ComponentOffsetAnimation>(world.tweens);
+    auto& offset = node.Add<ui::components::ComponentOffsetAnimation>(world.tweens);
     offset.activateOnEnable = false;
     offset.fromOffset = {0, -300, 0};
     offset.delay = 0.1f;
@@ -70,7 +70,7 @@ TEST(ComponentAnimation, AFadeDrivesItsCanvasGroup)
     engine::Node& node = world.Root().AddChild("Panel");
     auto& group = node.Add<engine::CanvasGroup>();
     node.SetActive(false);
-    auto& fade = node.Add<ui::ComponentFadeAnimation>(world.tweens);
+    auto& fade = node.Add<ui::components::ComponentFadeAnimation>(world.tweens);
     fade.ease = engine::Ease::Linear;
     node.SetActive(true);
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
@@ -80,7 +80,7 @@ TEST(ComponentAnimation, AFadeDrivesItsCanvasGroup)
     EXPECT_FLOAT_EQ(group.Alpha(), 1);
 
     engine::Node& bare = world.Root().AddChild("Bare");
-    EXPECT_THROW(bare.Add<ui::ComponentFadeAnimation>(world.tweens), std::logic_error);
+    EXPECT_THROW(bare.Add<ui::components::ComponentFadeAnimation>(world.tweens), std::logic_error);
 }
 
 TEST(ComponentAnimation, AButtonScaleReplaysOnEachClick)
@@ -88,7 +88,7 @@ TEST(ComponentAnimation, AButtonScaleReplaysOnEachClick)
     TweenWorld world;
     engine::Node& node = world.AddRect(world.Root(), "Go", {0, 0}, {100, 100}).GetNode();
     auto& button = node.Add<engine::Button>();
-    auto& scale = node.Add<ui::ButtonScaleAnimation>(world.tweens);
+    auto& scale = node.Add<ui::components::ButtonScaleAnimation>(world.tweens);
     scale.fromScale = 0.8f;
     world.Run(0.5);
     EXPECT_EQ(node.LocalScale(), glm::vec3(1));

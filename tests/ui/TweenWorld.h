@@ -3,7 +3,7 @@
 #include "UiFixture.h"
 #include "engine/tween/TweenRunner.h"
 
-namespace mibble::ui::testing {
+namespace mibble::ui::components::testing {
 
 struct TweenWorld : engine::testing::UiWorld {
     TweenWorld()
@@ -17,4 +17,4 @@ struct TweenWorld : engine::testing::UiWorld {
     engine::Subscription ticking;
 };
 
-} // namespace mibble::ui::testing
+} // namespace mibble::ui::components::testing

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 engine::Task<std::any> AssetCatalogue::Load(AssetReference reference)
 {
@@ -15,4 +15,4 @@ engine::Task<std::any> AssetCatalogue::Load(AssetReference reference)
 
 engine::Task<std::any> AssetCatalogue::Ready(std::any value) { co_return value; }
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 class AssetCatalogue : public IAssetCatalogue {
 public:
@@ -33,4 +33,4 @@ private:
     std::map<std::string, Loader> _loaders;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

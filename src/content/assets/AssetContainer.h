@@ -16,7 +16,7 @@ namespace mibble::engine {
 class Container;
 }
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 // What the service keeps of a container whatever its types.
 class AssetContainerBase {
@@ -86,4 +86,4 @@ private:
     std::vector<engine::Weak<engine::Node>> _instances;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 struct AssetReference {
     std::string key;
@@ -12,4 +12,4 @@ struct AssetReference {
 
 struct PictureReference : AssetReference {};
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

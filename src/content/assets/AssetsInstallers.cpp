@@ -2,7 +2,7 @@
 
 #include "content/assets/AssetsService.h"
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 void InstallAssetsService(engine::Container& container, IAssetCatalogue& catalogue)
 {
@@ -17,4 +17,4 @@ void InstallSpritesAssetsContainersProvider(engine::Container& sceneContainer)
     });
 }
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

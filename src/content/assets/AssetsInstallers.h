@@ -3,7 +3,7 @@
 #include "content/assets/PersistentAssetContainersProvider.h"
 #include "engine/render/Sprite.h"
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 class IAssetCatalogue;
 
@@ -14,4 +14,4 @@ void InstallAssetsService(engine::Container& container, IAssetCatalogue& catalog
 // A scene's picture containers, given back when the scene's container is disposed.
 void InstallSpritesAssetsContainersProvider(engine::Container& sceneContainer);
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 AssetsService::AssetsService(engine::Container& diContainer, IAssetCatalogue& catalogue)
     : _diContainer(diContainer), _catalogue(catalogue)
@@ -91,4 +91,4 @@ int AssetsService::ReferenceCount(const AssetReference& reference) const
     return found == _containersRefsCount.end() ? 0 : found->second;
 }
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 class AssetsService : public IAssetsService {
 public:
@@ -39,4 +39,4 @@ private:
     engine::TaskScope _loads;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -6,7 +6,7 @@
 
 #include <any>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 class IAssetCatalogue {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void Release(const AssetReference& reference) = 0;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 class IAssetsService {
 public:
@@ -32,4 +32,4 @@ protected:
     virtual engine::Task<std::shared_ptr<AssetContainerBase>> Acquire(AssetReference reference, Maker make) = 0;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

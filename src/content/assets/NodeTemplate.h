@@ -8,10 +8,10 @@ class Container;
 class Node;
 } // namespace mibble::engine
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 struct NodeTemplate {
     std::function<engine::Node&(engine::Node& parent, engine::Container& container)> build;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace mibble::content {
+namespace mibble::content::assets {
 
 template <typename TRef, typename TObject> class PersistentAssetContainersProvider : public engine::Disposable {
 public:
@@ -74,4 +74,4 @@ private:
     std::map<std::string, Completion> _loadingTCSMap;
 };
 
-} // namespace mibble::content
+} // namespace mibble::content::assets

@@ -4,7 +4,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 AnimateButton::AnimateButton(engine::TweenRunner& tweens, glm::vec2 animationVector)
     : _tweens(tweens), _animationVector(animationVector)
@@ -60,4 +60,4 @@ void AnimateButton::OnDestroy()
     _click.Cancel();
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

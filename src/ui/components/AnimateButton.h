@@ -13,7 +13,7 @@ class Button;
 class TweenRunner;
 } // namespace mibble::engine
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 class AnimateButton : public engine::Component {
 public:
@@ -54,4 +54,4 @@ private:
     bool _destroyed = false;
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

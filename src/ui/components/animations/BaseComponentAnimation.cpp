@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 namespace {
 int LoopCount(int loops) { return loops == 0 ? 1 : loops; }
@@ -54,4 +54,4 @@ void BaseComponentAnimation::OnEnable()
         Play();
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

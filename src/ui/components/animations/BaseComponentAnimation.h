@@ -12,7 +12,7 @@ namespace mibble::engine {
 class TweenRunner;
 }
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 enum class PlayDirection { Forward, Backward };
 
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<engine::Sequence> _sequence;
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

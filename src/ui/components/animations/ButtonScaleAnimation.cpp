@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 void ButtonScaleAnimation::Awake()
 {
@@ -15,4 +15,4 @@ void ButtonScaleAnimation::Awake()
     _click = button->OnClick([this] { Play(); });
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

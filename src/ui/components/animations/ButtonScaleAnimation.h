@@ -7,7 +7,7 @@ namespace mibble::engine {
 class Button;
 }
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 class ButtonScaleAnimation : public ComponentScaleAnimation {
 public:
@@ -26,4 +26,4 @@ private:
     engine::Subscription _click;
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

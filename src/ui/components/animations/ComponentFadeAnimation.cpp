@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 void ComponentFadeAnimation::Awake()
 {
@@ -24,4 +24,4 @@ engine::TweenPtr ComponentFadeAnimation::GetTween(PlayDirection direction)
     return Tweens().Value(from, to, duration, [group](float alpha) { group->SetAlpha(alpha); }, ease, group);
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

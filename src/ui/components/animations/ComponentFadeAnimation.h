@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "ui/components/animations/BaseComponentAnimation.h"
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 class ComponentFadeAnimation : public BaseComponentAnimation {
 public:
@@ -23,4 +23,4 @@ private:
     engine::Weak<engine::CanvasGroup> _canvasGroup;
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 void ComponentOffsetAnimation::Awake() { _initialLocalPos = GetNode().LocalPosition(); }
 
@@ -15,4 +15,4 @@ engine::TweenPtr ComponentOffsetAnimation::GetTween(PlayDirection direction)
     return Tweens().LocalMove(GetNode(), to, duration, ease);
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 class ComponentOffsetAnimation : public BaseComponentAnimation {
 public:
@@ -21,4 +21,4 @@ private:
     glm::vec3 _initialLocalPos{0, 0, 0};
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 void ComponentScaleAnimation::OnAnimationSetup() { GetNode().SetLocalScale(From()); }
 
@@ -13,4 +13,4 @@ engine::TweenPtr ComponentScaleAnimation::GetTween(PlayDirection direction)
     return Tweens().Scale(GetNode(), to, duration, ease);
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 class ComponentScaleAnimation : public BaseComponentAnimation {
 public:
@@ -25,4 +25,4 @@ private:
     glm::vec3 To() const { return useVector ? toScaleVector : glm::vec3(toScale); }
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 namespace {
 
@@ -43,4 +43,4 @@ void AutoVerticalLayoutGroup::FitSelf(const engine::Rect&)
     rect->SetSize({rect->Size().x, height});
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

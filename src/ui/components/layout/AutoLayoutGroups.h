@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/ui/LayoutGroups.h"
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 class AutoHorizontalLayoutGroup : public engine::HorizontalLayout, public engine::ILayoutSelf {
 public:
@@ -16,4 +16,4 @@ public:
     void FitSelf(const engine::Rect& parent) override;
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

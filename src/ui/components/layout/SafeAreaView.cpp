@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 SafeAreaView::SafeAreaView(std::vector<Side> ignoredSides, std::vector<SideSizeMultiplier> sideSizeMultipliers)
     : _ignoredSides(std::move(ignoredSides)), _sideSizeMultipliers(std::move(sideSizeMultipliers))
@@ -52,4 +52,4 @@ void SafeAreaView::ApplySafeArea()
     _lastSafeArea = area;
 }
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components

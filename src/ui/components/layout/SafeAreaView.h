@@ -14,7 +14,7 @@ class Canvas;
 class RectTransform;
 } // namespace mibble::engine
 
-namespace mibble::ui {
+namespace mibble::ui::components {
 
 enum class Side { Top = 0, Left = 1, Right = 2, Bottom = 3 };
 
@@ -52,4 +52,4 @@ private:
     glm::vec2 _maxScaler{1, 1}; // right, top
 };
 
-} // namespace mibble::ui
+} // namespace mibble::ui::components
