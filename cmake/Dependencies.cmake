@@ -16,3 +16,9 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswsc
 find_package(OpenSSL REQUIRED)
 # Tests run their servers on it; the app never links it.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Text to speech: the engine, one voice and the English front end it needs. Debian ships no pkg-config file.
+find_library(FLITE_LIBRARY flite REQUIRED)
+find_library(FLITE_VOICE_LIBRARY flite_cmu_us_slt REQUIRED)
+find_library(FLITE_ENGLISH_LIBRARY flite_usenglish REQUIRED)
+find_library(FLITE_LEXICON_LIBRARY flite_cmulex REQUIRED)
+set(FLITE_LIBRARIES ${FLITE_VOICE_LIBRARY} ${FLITE_ENGLISH_LIBRARY} ${FLITE_LEXICON_LIBRARY} ${FLITE_LIBRARY})
