@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,19 @@ TEST_F(DriverTest, AFailedCommandSaysWhyAndIsCounted)
     }
     EXPECT_EQ(driver.Failures(), 5);
     EXPECT_TRUE(driver.Execute("wait 0.5")["ok"]);
+}
+
+TEST_F(DriverTest, StartUpShowsTheLoadingScreenWithMibble)
+{
+    drive::Driver driver(Options("boot"), {});
+    EXPECT_TRUE(driver.Execute("until Status 5")["ok"]);
+    auto tree = driver.Execute("tree");
+    std::map<std::string, std::string> shown;
+    for (auto& node : tree["nodes"])
+        shown[node["name"].get<std::string>()] = node["text"].get<std::string>();
+    EXPECT_EQ(shown["Status"], "Getting everything ready");
+    EXPECT_TRUE(shown.contains("body")) << "Mibble stands in the meadow";
+    EXPECT_TRUE(shown.contains("Fill")) << "the progress bar";
 }
 
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)

@@ -3,6 +3,10 @@
 #include "app/composition/BootScene.h"
 #include "app/options/InstanceLock.h"
 #include "engine/app/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Device.h"
@@ -15,6 +19,7 @@
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/http/CurlHttp.h"
+#include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
 
 #include <stdexcept>
 
@@ -48,13 +53,24 @@ App::App(AppOptions options, Settings settings, Backends backends)
         throw std::runtime_error("no content pack at " + _options.packDir.string() + " (build it with ./run)");
     _lock = std::make_unique<InstanceLock>(_options.dataDir);
     _engine = std::make_unique<engine::Engine>(*_backends.clock, _backends.window.get(), _backends.display.get());
+    _events = std::make_unique<engine::EventSystem>(*_engine);
+    _services = std::make_unique<engine::Container>();
+    _services->BindSingle<engine::SignalBus>([](engine::Container&) { return new engine::SignalBus(); });
+    _services->BindSingle<engine::TweenRunner>([](engine::Container&) { return new engine::TweenRunner(); });
+    ui::InstallScreenCatalogue(*_services);
+    _tweening = _engine->OnFrame(engine::FramePhase::Update,
+                                 [tweens = &_services->Resolve<engine::TweenRunner>()](double dt) { tweens->Update(dt); });
     RegisterBootScene(*this);
 }
 
 App::~App()
 {
     _tasks.CancelAll();
+    _tweening.Cancel();
+    _events.reset();
+    // Scenes go before the project's bindings: their containers are its children.
     _engine.reset();
+    _services.reset();
     _lock.reset();
 }
 

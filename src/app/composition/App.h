@@ -3,12 +3,15 @@
 #pragma once
 #include "app/options/AppOptions.h"
 #include "app/options/Settings.h"
+#include "engine/di/SignalBus.h"
 #include "engine/tasks/Task.h"
 
 #include <memory>
 
 namespace mibble::engine {
+class Container;
 class Engine;
+class EventSystem;
 class IClock;
 class IRandom;
 class IDisplay;
@@ -52,6 +55,8 @@ public:
     App& operator=(const App&) = delete;
 
     engine::Engine& Engine() { return *_engine; }
+    // The project-wide bindings (the signal bus first); scene containers are its children.
+    engine::Container& Services() { return *_services; }
     Backends& Ports() { return _backends; }
     const AppOptions& Options() const { return _options; }
     const Settings& GetSettings() const { return _settings; }
@@ -69,6 +74,9 @@ private:
     Backends _backends;
     std::unique_ptr<InstanceLock> _lock;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::EventSystem> _events;
+    std::unique_ptr<engine::Container> _services;
+    engine::Subscription _tweening;
     engine::TaskScope _tasks;
 };
 
