@@ -22,6 +22,7 @@
 #include "services/input/InputInstaller.h"
 #include "services/network/NetworkInstaller.h"
 #include "services/notification/NotificationInstaller.h"
+#include "services/pause/PauseInstaller.h"
 #include "services/permissions/PermissionInstaller.h"
 #include "services/saving/ILifecycleEvents.h"
 #include "services/saving/SavingService.h"
@@ -91,6 +92,7 @@ void InstallServices(App& app)
         c, {app.Ports().reminders, [](const std::string&) { return std::string(); },
             [](const std::string&, const std::string&, const engine::json::Value&) {},
             [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
+    pause::InstallPauseManager(c);
     configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
 }
 
