@@ -85,10 +85,10 @@ PlainValue FromJson(const Value& json)
     return json;
 }
 
-Params::Params(std::initializer_list<Entry> entries)
+Params::Params(std::initializer_list<std::pair<std::string, PlainValue>> entries)
 {
-    for (const auto& entry : entries)
-        Set(entry.name, entry.value);
+    for (const auto& [name, value] : entries)
+        Set(name, value);
 }
 
 void Params::Set(const std::string& name, PlainValue value)

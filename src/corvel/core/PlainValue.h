@@ -25,9 +25,17 @@ struct DateValue {
     bool operator==(const DateValue&) const = default;
 };
 
-// Monostate is an absent value. A JSON value holds lists and whatever was read back from storage.
-using PlainValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, EnumValue,
-                                DateValue, engine::json::Value>;
+using PlainVariant = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, EnumValue,
+                                  DateValue, engine::json::Value>;
+
+// Monostate is an absent value. A JSON value holds lists and whatever was read back from storage. A literal text
+// is a text: the variant alone could not choose between text and JSON for it.
+struct PlainValue : PlainVariant {
+    using PlainVariant::PlainVariant;
+    PlainValue() = default;
+    PlainValue(const char* text) : PlainVariant(std::string(text)) {}
+    bool operator==(const PlainValue& other) const { return static_cast<const PlainVariant&>(*this) == other; }
+};
 
 template <engine::json::DeclaredEnum E> EnumValue Enum(E value)
 {
@@ -45,19 +53,10 @@ PlainValue FromJson(const engine::json::Value& json);
 // A map from name to value that keeps the order in which names were first set.
 class Params {
 public:
-    // Lets a literal text stand as a value: the variant alone cannot choose between text and JSON for it.
-    struct Entry {
-        Entry(std::string n, PlainValue v) : name(std::move(n)), value(std::move(v)) {}
-        Entry(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
-        std::string name;
-        PlainValue value;
-    };
-
     Params() = default;
-    Params(std::initializer_list<Entry> entries);
+    Params(std::initializer_list<std::pair<std::string, PlainValue>> entries);
 
     void Set(const std::string& name, PlainValue value);
-    void Set(const std::string& name, const char* value) { Set(name, PlainValue(std::string(value))); }
     const PlainValue* Find(const std::string& name) const;
     bool Empty() const { return _entries.empty(); }
     std::size_t Size() const { return _entries.size(); }
