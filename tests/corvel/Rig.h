@@ -41,13 +41,31 @@ public:
     {
         _port = server->bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { server->listen_after_bind(); });
+        WaitRunning();
+    }
+    // On a port given, such as one that refused connections until now.
+    void StartOn(int port)
+    {
+        if (!server->bind_to_port("127.0.0.1", port))
+            throw std::runtime_error("port " + std::to_string(port) + " is taken");
+        _port = port;
+        _thread = std::thread([this] { server->listen_after_bind(); });
+        WaitRunning();
     }
     std::string Url() const { return _scheme + "://127.0.0.1:" + std::to_string(_port); }
+    int Port() const { return _port; }
 
     std::unique_ptr<httplib::Server> server;
     std::atomic<bool> stopping = false;
 
 private:
+    // A stop asked for before the server runs would be lost, and the join would never end.
+    void WaitRunning()
+    {
+        while (!server->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     std::string _scheme;
     int _port = 0;
     std::thread _thread;

@@ -11,8 +11,9 @@ using engine::json::Value;
 namespace {
 std::string IsoText(const DateValue& date)
 {
-    auto ms = std::chrono::floor<std::chrono::milliseconds>(date.time);
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", ms);
+    auto seconds = std::chrono::floor<std::chrono::seconds>(date.time);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(date.time - seconds).count();
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", seconds, ms);
 }
 } // namespace
 
