@@ -123,6 +123,17 @@ TEST_F(AnalyticsBoot, StartUpDoesNotWaitForAStalledCollectorAndItsEventsArriveLa
     EXPECT_EQ(params["session_number"], "1");
 }
 
+TEST_F(AnalyticsBoot, AnEventTrackedJustBeforeAnOrderlyQuitIsKeptForTheNextStart)
+{
+    Compose("http://127.0.0.1:1");
+    rig.Await(service->Bootstrap(false));
+    service->TrackEvent("app", "quit");
+    service.reset();
+    container.Dispose();
+    auto stored = rig.files.ReadText(rig.temp / "preferences.json");
+    EXPECT_THAT(stored, HasSubstr("app_quit"));
+}
+
 TEST(WholeStack, WithoutAddressesNoSocketOpensAndNoBacklogGrows)
 {
     fixtures::Rig rig;

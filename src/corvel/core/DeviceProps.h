@@ -9,6 +9,9 @@
 
 namespace mibble::corvel {
 
+// A property for the wire: its text, or null while it is not known.
+inline engine::json::Value TextOrNull(const Text& text) { return text ? engine::json::Value(*text) : engine::json::Value(nullptr); }
+
 // Name to value in a fixed order; every name is present, a value not collected is absent.
 using PropsDictionary = std::vector<std::pair<std::string, Text>>;
 

@@ -5,6 +5,7 @@
 #include "corvel/core/JsonWebRequestWrapper.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Device.h"
+#include "engine/ports/Display.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,15 @@ struct ScreenFacts {
     int width = 0;    // pixels
     int height = 0;
     float dpi = 0;    // 0 when unknown
+
+    // A logical point of a desktop display is 1/96 inch. No display: nothing known.
+    static ScreenFacts Of(const engine::IDisplay* display)
+    {
+        if (!display)
+            return {};
+        auto size = display->PixelSize();
+        return {size.width, size.height, display->Density() * 96};
+    }
 };
 
 class EnvironmentPropsProvider {

@@ -19,8 +19,8 @@ struct WebRequestError : std::runtime_error {
 
 class JsonWebRequestWrapper {
 public:
-    // GETs have no time-out of their own in the wire contract; the transfer still ends after this long.
-    static constexpr double kGetTimeoutSeconds = 30;
+    // GETs have no time-out of their own in the wire contract; start-up waits on two, so they end after this long.
+    static constexpr double kGetTimeoutSeconds = 10;
 
     explicit JsonWebRequestWrapper(engine::HttpClient& http);
 

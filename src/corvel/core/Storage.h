@@ -1,6 +1,9 @@
 // The SDK's view of the preference store: every key under the prefix "@CORVEL_SDK/".
 #pragma once
+#include "engine/json/Json.h"
 #include "engine/storage/PreferenceStore.h"
+
+#include <optional>
 
 #include <string>
 
@@ -24,6 +27,10 @@ public:
     void SetFloat(const std::string& key, float value) { _store.SetFloat(StorageUtils::GetKey(key), value); }
     std::string GetString(const std::string& key) const { return _store.GetString(StorageUtils::GetKey(key)); }
     void SetString(const std::string& key, const std::string& value) { _store.SetString(StorageUtils::GetKey(key), value); }
+
+    // A stored JSON object. Absent when there is none (or null); a text that is no object is logged and absent,
+    // so one broken entry never blocks a start.
+    std::optional<engine::json::Value> GetObject(const std::string& key) const;
 
     engine::PreferenceStore& Store() { return _store; }
 

@@ -7,37 +7,18 @@ namespace mibble::corvel {
 
 using engine::json::Value;
 
-namespace {
-// An absent or empty entry is an empty object; anything unreadable is logged and dropped.
-Value StoredObject(Storage& storage, const char* key)
-{
-    auto text = storage.GetString(key);
-    if (text.empty())
-        return Value::object();
-    try {
-        auto parsed = engine::json::Parse(text);
-        if (parsed.is_object())
-            return parsed;
-        if (!parsed.is_null())
-            engine::Log::Warning("stored {} is not a JSON object; starting empty", key);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("stored {} is unreadable, starting empty: {}", key, error.what());
-    }
-    return Value::object();
-}
-} // namespace
 
 UserPropsStorage::UserPropsStorage(Storage& storage, PendingSaves& pending)
     : _storage(storage), _upUpdatesDispatcher(pending, 200), _ecUpdatesDispatcher(pending, 200)
 {
 }
 
-Params UserPropsStorage::GetUserProperties() { return Params::FromJson(StoredObject(_storage, kUserProperties)); }
+Params UserPropsStorage::GetUserProperties() { return Params::FromJson(_storage.GetObject(kUserProperties).value_or(Value::object())); }
 
 EventCounters UserPropsStorage::GetEventsCounters()
 {
     EventCounters counters;
-    auto stored = StoredObject(_storage, kEventsCounters);
+    auto stored = _storage.GetObject(kEventsCounters).value_or(Value::object());
     for (auto it = stored.begin(); it != stored.end(); ++it) {
         try {
             counters[it.key()] = engine::json::FromJson<std::int32_t>(it.value());

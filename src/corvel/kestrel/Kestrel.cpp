@@ -67,27 +67,14 @@ engine::Task<> Kestrel::CollectingLoop()
     }
 }
 
-engine::Task<bool> Kestrel::SendEvents(std::vector<std::string> keys, std::vector<EventData> records)
+engine::Task<bool> Kestrel::Attempt(engine::Task<> request, std::string what)
 {
     try {
-        co_await _api->TryCollectEvents(std::move(records));
+        co_await request;
     } catch (const std::exception& error) {
-        engine::Log::Info("events not collected: {}", error.what());
+        engine::Log::Info("{} not collected: {}", what, error.what());
         co_return false;
     }
-    _storage.RemoveEvents(keys);
-    co_return true;
-}
-
-engine::Task<bool> Kestrel::SendUserProps(std::vector<std::string> keys, std::vector<UserPropData> records)
-{
-    try {
-        co_await _api->TryCollectUserProps(std::move(records));
-    } catch (const std::exception& error) {
-        engine::Log::Info("user properties not collected: {}", error.what());
-        co_return false;
-    }
-    _storage.RemoveUserProps(keys);
     co_return true;
 }
 
@@ -106,17 +93,25 @@ engine::Task<> Kestrel::CollectData()
         propKeys.push_back(key);
         props.push_back(prop);
     }
-    // Both requests are in flight together.
+    // Both requests are in flight together; what was sent leaves its queue once taken.
     std::optional<engine::Task<bool>> eventsAttempt, propsAttempt;
     if (!events.empty())
-        eventsAttempt = SendEvents(std::move(eventKeys), std::move(events));
+        eventsAttempt = Attempt(_api->TryCollectEvents(std::move(events)), "events");
     if (!props.empty())
-        propsAttempt = SendUserProps(std::move(propKeys), std::move(props));
+        propsAttempt = Attempt(_api->TryCollectUserProps(std::move(props)), "user properties");
     bool ok = true;
-    if (eventsAttempt)
-        ok = co_await *eventsAttempt && ok;
-    if (propsAttempt)
-        ok = co_await *propsAttempt && ok;
+    if (eventsAttempt) {
+        bool sent = co_await *eventsAttempt;
+        if (sent)
+            _storage.RemoveEvents(eventKeys);
+        ok = ok && sent;
+    }
+    if (propsAttempt) {
+        bool sent = co_await *propsAttempt;
+        if (sent)
+            _storage.RemoveUserProps(propKeys);
+        ok = ok && sent;
+    }
     _collectingErrorsCounter = ok ? 0 : _collectingErrorsCounter + 1;
 }
 

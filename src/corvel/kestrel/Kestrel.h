@@ -31,8 +31,7 @@ public:
 
 private:
     engine::Task<> CollectingLoop();
-    engine::Task<bool> SendEvents(std::vector<std::string> keys, std::vector<EventData> records);
-    engine::Task<bool> SendUserProps(std::vector<std::string> keys, std::vector<UserPropData> records);
+    engine::Task<bool> Attempt(engine::Task<> request, std::string what);
 
     Corvel& _corvel;
     std::string _collectorUrl;

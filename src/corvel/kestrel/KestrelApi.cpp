@@ -4,10 +4,6 @@ namespace mibble::corvel {
 
 using engine::json::Value;
 
-namespace {
-Value TextOrNull(const Text& text) { return text ? Value(*text) : Value(nullptr); }
-} // namespace
-
 KestrelApi::KestrelApi(engine::HttpClient& http, const std::string& serviceUrl, const std::string& token, DeviceProps& deviceProps)
     : _requestWrapper(http), _deviceProps(deviceProps)
 {

@@ -10,23 +10,10 @@ using engine::json::Value;
 namespace {
 template <typename Read> void ReadQueue(Storage& storage, const char* key, Read read)
 {
-    auto text = storage.GetString(key);
-    if (text.empty())
+    auto stored = storage.GetObject(key);
+    if (!stored)
         return;
-    Value stored;
-    try {
-        stored = engine::json::Parse(text);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("stored queue {} is unreadable, starting empty: {}", key, error.what());
-        return;
-    }
-    if (stored.is_null())
-        return;
-    if (!stored.is_object()) {
-        engine::Log::Warning("stored queue {} is not a JSON object, starting empty", key);
-        return;
-    }
-    for (auto it = stored.begin(); it != stored.end(); ++it) {
+    for (auto it = stored->begin(); it != stored->end(); ++it) {
         try {
             read(it.key(), it.value());
         } catch (const std::exception& error) {

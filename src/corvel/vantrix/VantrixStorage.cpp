@@ -13,16 +13,11 @@ namespace {
 template <typename T> std::map<std::int32_t, T> ReadMap(const Storage& storage, const char* key)
 {
     std::map<std::int32_t, T> map;
-    auto text = storage.GetString(key);
-    if (text.empty())
+    auto parsed = storage.GetObject(key);
+    if (!parsed)
         return map;
     try {
-        auto parsed = engine::json::Parse(text);
-        if (parsed.is_null())
-            return map;
-        if (!parsed.is_object())
-            throw std::runtime_error("not a JSON object");
-        for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        for (auto it = parsed->begin(); it != parsed->end(); ++it) {
             auto id = ParseInteger(it.key());
             if (!id || *id < INT32_MIN || *id > INT32_MAX)
                 throw std::runtime_error("member " + it.key() + " is not an experiment id");
@@ -65,18 +60,7 @@ void VantrixStorage::Initialize()
 
 std::optional<Value> VantrixStorage::GetFetchCache() const
 {
-    auto text = _storage.GetString(kFetchCache);
-    if (text.empty())
-        return std::nullopt;
-    try {
-        auto parsed = engine::json::Parse(text);
-        if (parsed.is_object())
-            return parsed;
-        engine::Log::Warning("the stored configuration is not a JSON object");
-    } catch (const std::exception& error) {
-        engine::Log::Warning("the stored configuration is unreadable: {}", error.what());
-    }
-    return std::nullopt;
+    return _storage.GetObject(kFetchCache);
 }
 
 void VantrixStorage::SaveFetchCache(const Value& fetchedConfig) { _storage.SetString(kFetchCache, fetchedConfig.dump()); }
