@@ -38,6 +38,11 @@ struct RecordingHostedSdk : analytics::IHostedAnalyticsSdk {
 
 // Answers at once like the unconnected back end, or, when silent, never.
 struct RecordingAttributionSdk : analytics::NullAttributionSdk {
+    void Init(const std::string& devKey, const std::string& appId, Receiver given) override
+    {
+        receiver = given;
+        NullAttributionSdk::Init(devKey, appId, std::move(given));
+    }
     void Start() override
     {
         if (!silent)
@@ -45,6 +50,7 @@ struct RecordingAttributionSdk : analytics::NullAttributionSdk {
     }
     void SendEvent(const std::string& name, const std::map<std::string, std::string>&) override { events.push_back(name); }
     bool silent = false;
+    Receiver receiver;
     std::vector<std::string> events;
 };
 

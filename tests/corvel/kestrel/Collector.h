@@ -1,4 +1,4 @@
-// A loopback event collector that can refuse to behave: each request answers as its mode says.
+// A loopback stand-in for every remote service that can refuse to behave: each request answers as its mode says.
 #pragma once
 #include "../Rig.h"
 
@@ -10,10 +10,18 @@ enum class CollectorMode { Ok, Error500, Garbage, CutShort, Stall };
 
 class Collector {
 public:
+    // A port that refuses connections until a collector is started on it.
+    static int RefusingPort()
+    {
+        Loopback probe;
+        probe.Start();
+        return probe.Port();
+    }
+
     explicit Collector(int port = 0)
     {
-        auto handle = [this](std::vector<engine::json::Value>& bodies) {
-            return [this, &bodies](const httplib::Request& request, httplib::Response& response) {
+        auto handle = [this](std::vector<engine::json::Value>& bodies, std::string answer = {}) {
+            return [this, &bodies, answer](const httplib::Request& request, httplib::Response& response) {
                 CollectorMode mode;
                 {
                     std::lock_guard lock(mutex);
@@ -23,7 +31,10 @@ public:
                 switch (mode) {
                 case CollectorMode::Ok: {
                     std::lock_guard lock(mutex);
-                    bodies.push_back(engine::json::Value::parse(request.body));
+                    if (!request.body.empty())
+                        bodies.push_back(engine::json::Value::parse(request.body));
+                    if (!answer.empty())
+                        response.set_content(answer, "application/json");
                     return;
                 }
                 case CollectorMode::Error500: response.status = 500; return;
@@ -44,6 +55,8 @@ public:
         };
         server.server->Post("/collector/event", handle(events));
         server.server->Post("/collector/user-property", handle(userProps));
+        server.server->Get("/json", handle(gets, R"({"countryCode": "DE", "city": "Berlin"})"));
+        server.server->Get("/api/v1.0/config", handle(gets, R"({"remote_config": {"parameters": [], "conditions": []}, "experiments": []})"));
         if (port)
             server.StartOn(port);
         else
@@ -86,6 +99,7 @@ public:
     std::string authorization;
     std::vector<engine::json::Value> events;
     std::vector<engine::json::Value> userProps;
+    std::vector<engine::json::Value> gets;
 };
 
 } // namespace mibble::fixtures

@@ -111,12 +111,7 @@ TEST_F(KestrelClient, EveryFailureKeepsTheQueueAndEverythingArrivesLaterInOrder)
 
 TEST_F(KestrelClient, AQueueStoredByARefusedRunIsSentFirstAtTheNextStart)
 {
-    int port;
-    {
-        fixtures::Loopback probe;
-        probe.Start();
-        port = probe.Port();
-    }
+    int port = fixtures::Collector::RefusingPort();
     auto url = "http://127.0.0.1:" + std::to_string(port);
     auto& refused = Start(url);
     refused.TrackEvent("first", {{"when", corvel::DateValue{fixtures::At(2026, 1, 30)}}});
@@ -168,4 +163,18 @@ TEST(KestrelWithoutSdk, StaysUnstarted)
     client.TrackEvent("tap", {});
     EXPECT_TRUE(log.Contains("Kestrel require CorvelSdk initialization"));
     EXPECT_TRUE(client.Storage().Events().Empty());
+}
+
+TEST_F(KestrelClient, WaitsLongerAfterEachFailedCycleUpToTwentyFourSeconds)
+{
+    auto& client = Start("http://127.0.0.1:1");
+    std::vector<double> failedAt;
+    while (failedAt.size() < 7) {
+        int errors = client.ErrorsCounter();
+        ASSERT_TRUE(rig.StepUntil([&] { return client.ErrorsCounter() > errors; }, 0.1));
+        failedAt.push_back(rig.scheduler.Now());
+    }
+    const double waits[] = {8, 12, 16, 20, 24, 24};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(failedAt[i + 1] - failedAt[i], waits[i], 0.35) << "after failure " << i + 1;
 }

@@ -5,6 +5,7 @@
 #include "corvel/vantrix/Experiments.h"
 #include "corvel/vantrix/VantrixConfig.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace mibble;
@@ -201,4 +202,37 @@ TEST(ParameterVariant, ReadsEveryKindTheSameWayEverywhere)
     VantrixConfig config({});
     EXPECT_EQ(config.GetValue("missing").StringValue(), "0");
     EXPECT_FALSE(config.HasValue("missing"));
+}
+
+TEST_F(Resolution, SavedVariantsStatusesAndNewUsersDecideWhoIsIn)
+{
+    auto experiment = [](int id, const char* status, bool newUsersOnly) {
+        return Value::parse(fmt::format(R"({{"id": {}, "name": "e", "description": "", "status": "{}", "new_users_only": {},
+            "percentage": 100, "segments": [], "performed_events": [], "variants": [
+            {{"id": 1, "name": "a", "percentage": 50, "parameters": [{{"key": "k{}", "value": "a", "use_default_value": false}}]}},
+            {{"id": 2, "name": "b", "percentage": 50, "parameters": [{{"key": "k{}", "value": "b", "use_default_value": true}}]}}]}})",
+            id, status, newUsersOnly ? "true" : "false", id, id));
+    };
+    // Not the first launch of this install.
+    rig.store->SetInt("@CORVEL_SDK/VANTRIX/INFL", 1);
+    rig.store->SetString("@CORVEL_SDK/VANTRIX/SV", R"({"1": 2, "2": 1, "3": 1, "4": 9})");
+    VantrixStorage later(sdk.GetStorage(), sdk.Saves());
+    later.Initialize();
+    ASSERT_FALSE(later.IsFirstLaunch());
+
+    auto experiments = Value::array({experiment(1, "running", false), experiment(2, "collecting", false), experiment(3, "skipped", false),
+                                     experiment(4, "running", false), experiment(5, "collecting", false), experiment(6, "running", true)});
+    std::string parameters = "[";
+    for (int id = 1; id <= 6; ++id)
+        parameters += fmt::format(R"({}{{"id": {}, "key": "k{}", "value": "default", "description": "", "conditions": []}})", id > 1 ? "," : "", id, id);
+    auto list = Parameters(parameters + "]");
+    ExperimentsResolver resolver(experiments, {Device(), User(), later, rig.random});
+    EXPECT_TRUE(resolver.ResolveExperiments(list).empty());
+    const char* expected[] = {"default", "a", "default", "default", "default", "default"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(list[i].SelectedVariant.StringValue(), expected[i]) << "experiment " << i + 1;
+
+    // Only the first run of an install can enter a new-users experiment.
+    EXPECT_EQ(ExperimentsResolver(Value::array({experiment(6, "running", true)}), {Device(), User(), storage, rig.random})
+                  .ResolveExperiments(list).size(), 1u);
 }
