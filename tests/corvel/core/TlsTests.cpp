@@ -1,23 +1,19 @@
+#include "../../platform/LoopbackCertificate.h"
 #include "../Rig.h"
 #include "corvel/kestrel/Kestrel.h"
 #include "corvel/vantrix/Vantrix.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace mibble;
 
 TEST(Tls, AServerWithAnUntrustedCertificateGetsNoTokenAndNoKeyIsLogged)
 {
-    fixtures::TempFolder keys;
-    auto cert = (keys / "cert.pem").string();
-    auto key = (keys / "key.pem").string();
-    auto command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=loopback"
-                   " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
+    fixtures::LoopbackCertificate certificate;
+    if (!certificate.Make())
         GTEST_SKIP() << "openssl could not make a certificate";
 
-    fixtures::Loopback server(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()), "https");
+    fixtures::Loopback server(std::make_unique<httplib::SSLServer>(certificate.cert.c_str(), certificate.key.c_str()), "https");
     std::atomic<int> requests = 0;
     auto count = [&requests](const httplib::Request&, httplib::Response& response) {
         ++requests;
