@@ -48,7 +48,7 @@ engine::Task<Value> Vantrix::FetchConfig(int cacheDuration)
     if (IsFresh(cacheDuration))
         co_return CachedDocument();
     if (!_api) {
-        engine::Log::Info("no experiment service address: the stored configuration is used");
+        engine::Log::Info("no experiment service to ask: the stored configuration is used");
         co_return CachedDocument();
     }
     try {
@@ -75,6 +75,8 @@ engine::Task<VantrixConfig> Vantrix::Activate()
                                     {_corvel.GetDeviceProps(), _corvel.GetUserProps(), _storage, _corvel.Random()});
     conditions.ResolveConditions(parameters);
     auto assigned = experiments.ResolveExperiments(parameters);
+    // Built before the report, so a document with a repeated key reports nothing.
+    VantrixConfig config(std::move(parameters));
 
     if (!assigned.empty()) {
         try {
@@ -87,7 +89,7 @@ engine::Task<VantrixConfig> Vantrix::Activate()
             engine::Log::Error("variant report failed: {}", error.what());
         }
     }
-    co_return VantrixConfig(std::move(parameters));
+    co_return config;
 }
 
 } // namespace mibble::corvel

@@ -184,7 +184,10 @@ TEST_F(VantrixClient, ADocumentOfTheWrongShapeFailsTheActivation)
 {
     for (const char* document : {R"({"remote_config": {"parameters": [], "conditions": []}})",
                                  R"({"remote_config": {"parameters": {}, "conditions": []}, "experiments": []})",
-                                 R"({"remote_config": {"parameters": [], "conditions": []}, "experiments": [{"id": 1}]})"}) {
+                                 R"({"remote_config": {"parameters": [], "conditions": []}, "experiments": [{"id": 1}]})",
+                                 R"({"remote_config": {"conditions": [], "parameters": [
+                                     {"id": 1, "key": "k", "value": 1, "description": "", "conditions": []},
+                                     {"id": 2, "key": "k", "value": 2, "description": "", "conditions": []}]}, "experiments": []})"}) {
         rig.store->SetString("@CORVEL_SDK/VANTRIX/FC", document);
         auto& client = Start("");
         EXPECT_THROW(rig.Await(client.Activate()), std::runtime_error) << document;
