@@ -1,5 +1,7 @@
 #include "app/bootstrap/BootstrapService.h"
 
+#include "analytics/service/IAnalyticsService.h"
+#include "corvel/core/Corvel.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
@@ -7,6 +9,7 @@
 #include "services/app_state/IAppStateService.h"
 #include "services/network/INetworkService.h"
 #include "services/notification/INotificationService.h"
+#include "services/remote_config/IRemoteConfigService.h"
 #include "services/saving/ISavingService.h"
 #include "services/session/IAppSessionService.h"
 #include "services/session/migrations/Migrator.h"
@@ -54,6 +57,7 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
     try {
         co_await engine::Delay(2.0);
         // The strict flag is false for everyone, and the tracking-consent step asks nothing of a desktop.
+        const bool strict = false;
         c.Resolve<engine::Engine>().SetFrameRate(60);
         AddCalendars();
         self->Progress(0.3f);
@@ -61,6 +65,7 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
         auto& sessions = c.Resolve<session::IAppSessionService>();
         sessions.Bootstrap();
         c.Resolve<session::Migrator>().Run(sessions.GetSessionNumber());
+        // The hosted-analytics step has no dependencies to check here: its service is not connected.
         co_await c.Resolve<app_state::IAppStateService>().Bootstrap();
 
         auto& network = c.Resolve<network::INetworkService>();
@@ -76,8 +81,15 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
             }
         }
         self->Progress(0.5f);
+
+        auto& corvel = c.Resolve<corvel::Corvel>();
+        // The attribution service is not connected, so it has no user id to give.
+        corvel.SetAttributionIdGetter([] { return std::string(); });
+        co_await corvel.Initialize(self->_corvelApiKey, strict);
         self->Progress(0.7f);
 
+        co_await c.Resolve<analytics::IAnalyticsService>().Bootstrap(strict);
+        co_await c.Resolve<remote_config::IRemoteConfigService>().Bootstrap();
         co_await c.Resolve<saving::ISavingService>().Bootstrap();
         self->Progress(0.9f);
 

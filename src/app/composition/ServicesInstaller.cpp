@@ -1,6 +1,10 @@
 #include "app/composition/ServicesInstaller.h"
 
+#include "analytics/service/AnalyticsInstaller.h"
 #include "app/bootstrap/BootstrapService.h"
+#include "corvel/CorvelInstaller.h"
+#include "corvel/core/DeviceProviders.h"
+#include "corvel/vantrix/Vantrix.h"
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
@@ -23,6 +27,7 @@
 #include "services/network/NetworkInstaller.h"
 #include "services/notification/NotificationInstaller.h"
 #include "services/pause/PauseInstaller.h"
+#include "services/remote_config/RemoteConfigService.h"
 #include "services/permissions/PermissionInstaller.h"
 #include "services/saving/ILifecycleEvents.h"
 #include "services/saving/SavingService.h"
@@ -54,6 +59,19 @@ void BindPorts(App& app, engine::Container& c)
         c.BindInstance(*app.Ports().display);
 }
 
+void InstallRemoteConfig(engine::Container& c, std::string defaults)
+{
+    c.BindSingle<remote_config::RemoteConfigDefaults>([defaults](engine::Container&) { return new remote_config::RemoteConfigDefaults(defaults); });
+    c.BindSingle<remote_config::RemoteConfigService, remote_config::IRemoteConfigService>([](engine::Container& c) {
+        return new remote_config::RemoteConfigService(c.Resolve<corvel::Vantrix>(), c.Resolve<remote_config::RemoteConfigDefaults>());
+    });
+}
+
+std::string RemoteText(engine::Container& c, const std::string& key)
+{
+    return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
+}
+
 bool AnyRemoteAddress(const Settings& settings)
 {
     for (auto& [key, value] : settings.All())
@@ -80,6 +98,11 @@ void InstallServices(App& app)
     scenes::InstallScenes(c, engine);
     session::InstallSession(c, app.Preferences(), *app.Ports().clock, MIBBLE_VERSION);
     network::InstallNetwork(c);
+    corvel::InstallCorvel(c, {settings.Get("corvelApiKey"), settings.Get("experimentUrl"), settings.Get("collectorUrl"), settings.Get("geoUrl")},
+                          {app.Preferences(), *app.Ports().files, app.Options().dataDir, app.Http(), *app.Ports().clock, *app.Ports().random,
+                           app.Ports().device->Facts(), corvel::ScreenFacts::Of(app.Ports().display.get())});
+    analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
+    InstallRemoteConfig(c, app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"));
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
     audio::InstallAudioService(c, engine, *app.Ports().audio);
     input::InstallInputService(c, engine);
@@ -89,8 +112,10 @@ void InstallServices(App& app)
     });
     permissions::InstallPermissionService(c, *app.Ports().permissions, app.Preferences());
     notification::InstallNotificationService(
-        c, {app.Ports().reminders, [](const std::string&) { return std::string(); },
-            [](const std::string&, const std::string&, const engine::json::Value&) {},
+        c, {app.Ports().reminders, [&c](const std::string& key) { return RemoteText(c, key); },
+            [&c](const std::string& category, const std::string& action, const engine::json::Value& parameters) {
+                c.Resolve<analytics::IAnalyticsService>().TrackEvent(category, action, corvel::Params::FromJson(parameters));
+            },
             [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
     pause::InstallPauseManager(c);
     configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
