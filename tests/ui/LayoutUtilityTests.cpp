@@ -3,6 +3,8 @@
 #include "ui/components/layout/AutoLayoutGroups.h"
 #include "ui/components/layout/DataBindingView.h"
 #include "ui/components/layout/SafeAreaView.h"
+#include "ui/components/layout/TabletCanvasScalerAdjuster.h"
+#include "services/scenes/TabletDetector.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,19 @@ TEST(DataBindingView, HandsOnChangesOnlyWhileEnabledAndNotPaused)
     view.SetEnabled(true);
     world.Frame();
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(TabletCanvasScalerAdjuster, OnlyATabletMatchesTheHeight)
+{
+    // Matching the width gives 1024 / 1280 on a 4:3 screen, matching the height 768 / 720.
+    for (auto [size, scale] : {std::pair{engine::Size{1920, 1080}, 1.5f}, std::pair{engine::Size{1024, 768}, 768 / 720.0f}}) {
+        UiWorld world;
+        world.display.size = size;
+        world.canvas->SetMatch(0);
+        services::scenes::TabletDetector detector(&world.display);
+        world.Root().Add<ui::components::TabletCanvasScalerAdjuster>(detector);
+        EXPECT_FLOAT_EQ(world.canvas->ScaleFactor(), scale) << size.width;
+    }
 }
 
 } // namespace
