@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/IGameStateMachine.h"
+#include "menu/flow/GameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/config/MenuConfig.h"
 #include "menu/loaders/MainMenuContentFactory.h"
@@ -36,10 +36,12 @@ public:
 
 void RecommendedGameSelectorInstaller(engine::Container& project, engine::IRandom& random)
 {
+    project.BindSingle<GameFlow, IGameFlow>(
+        [](engine::Container& c) { return new GameFlow(c.Resolve<flow::GameStateMachine>({}, "GameFlow")); });
     project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector>([&random](engine::Container& c) {
         constexpr const char* asker = "RecommendedGameSelector";
         return new RecommendedGameSelector(c.Resolve<minigame::IMiniGameSaver>({}, asker),
-                                           c.Resolve<flow::IGameStateMachine>({}, asker), c.Resolve<IMenuAssets>({}, asker),
+                                           c.Resolve<IGameFlow>({}, asker), c.Resolve<IMenuAssets>({}, asker),
                                            c.Resolve<services::saving::ISavingService>({}, asker),
                                            random);
     });

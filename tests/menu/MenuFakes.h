@@ -2,7 +2,7 @@
 // a content order and a flow that records where it was sent.
 #pragma once
 #include "content/IGameContentOrderProvider.h"
-#include "flow/IGameStateMachine.h"
+#include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "minigame/save/IMiniGameSaver.h"
 #include "engine/json/Record.h"
@@ -105,7 +105,7 @@ public:
     content::LevelsMap levels;
 };
 
-class FakeFlow : public flow::IGameStateMachine {
+class FakeFlow : public IGameFlow {
 public:
     void SwitchMiniGame(Game game) override { switches.push_back(game); }
     void SetMenuState() override { ++menus; }

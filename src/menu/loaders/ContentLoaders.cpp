@@ -59,8 +59,6 @@ engine::Task<std::shared_ptr<MainMenuButtonItem>> ContentLoader::LoadItem(int bu
         item->Sprite = _config->SpriteDictionary.Find(item->Level, *_rules.configPicture);
     // Before any wait, so that the recommended row, built next, already finds the levels shown.
     _saver.InitProgress({_rules.game, item->Level, 0});
-    if (_rules.caches)
-        _buttonItems[buttonNumber] = item;
 
     bool present = true;
     if (_rules.presence) {
@@ -74,7 +72,10 @@ engine::Task<std::shared_ptr<MainMenuButtonItem>> ContentLoader::LoadItem(int bu
     if (present && _rules.record)
         if (auto picture = co_await _assets.GetTilePicture(*_rules.record, item->Level, _rules.modifier))
             item->Sprite = std::move(picture);
-    co_return item;
+    // Kept only once whole: a tile bound again meanwhile fetches anew rather than show a picture not yet in.
+    if (_rules.caches)
+        _buttonItems.try_emplace(buttonNumber, item);
+    co_return _rules.caches ? _buttonItems.at(buttonNumber) : item;
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/json/Record.h"
 #include "engine/ports/Clock.h"
-#include "flow/IGameStateMachine.h"
+#include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/items/MainMenuButtonItem.h"
 #include "minigame/save/IMiniGameSaver.h"
@@ -16,7 +16,7 @@ namespace mibble::menu {
 using minigame::SavedGame;
 
 RecommendedGameSelector::RecommendedGameSelector(minigame::IMiniGameSaver& miniGameSaver,
-                                                 flow::IGameStateMachine& gameStateMachine, IMenuAssets& assetProvider,
+                                                 IGameFlow& gameStateMachine, IMenuAssets& assetProvider,
                                                  services::saving::ISavingService& savingService, engine::IRandom& random)
     : _miniGameSaver(miniGameSaver), _gameStateMachine(gameStateMachine), _assetProvider(assetProvider),
       _savingService(savingService), _random(random)

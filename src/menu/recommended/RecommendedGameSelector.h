@@ -7,9 +7,6 @@
 namespace mibble::engine {
 class IRandom;
 }
-namespace mibble::flow {
-class IGameStateMachine;
-}
 namespace mibble::minigame {
 class IMiniGameSaver;
 }
@@ -19,13 +16,14 @@ class ISavingService;
 
 namespace mibble::menu {
 
+class IGameFlow;
 class IMenuAssets;
 
 inline constexpr const char* CurrentSelectGame = "CurrentSelectGame";
 
 class RecommendedGameSelector : public IRecommendedGameSelector {
 public:
-    RecommendedGameSelector(minigame::IMiniGameSaver& miniGameSaver, flow::IGameStateMachine& gameStateMachine,
+    RecommendedGameSelector(minigame::IMiniGameSaver& miniGameSaver, IGameFlow& gameStateMachine,
                             IMenuAssets& assetProvider, services::saving::ISavingService& savingService,
                             engine::IRandom& random);
 
@@ -40,7 +38,7 @@ private:
     bool CheckAssetForExistence(content::Game gameType, const std::string& assetKey);
 
     minigame::IMiniGameSaver& _miniGameSaver;
-    flow::IGameStateMachine& _gameStateMachine;
+    IGameFlow& _gameStateMachine;
     IMenuAssets& _assetProvider;
     services::saving::ISavingService& _savingService;
     engine::IRandom& _random;

@@ -73,7 +73,11 @@ engine::Task<> MainMenuScreenRow::Bind(MainMenuScreenRow* row, MenuContentButton
 {
     std::shared_ptr<MainMenuButtonItem> item;
     try {
-        item = co_await row->_loader->LoadItem(index);
+        auto loading = row->_loader->LoadItem(index);
+        // Until its own item is in, the tile shows nothing of the one it showed before, and cannot start it.
+        if (!loading.Done())
+            button->Clear();
+        item = co_await loading;
     } catch (const std::exception& error) {
         engine::Log::Error("menu: tile {} of row {} left out: {}", index, row->_rowNumber, error.what());
         if (row->_bindings[button] == binding)

@@ -1,8 +1,6 @@
 #include "menu/rows/MenuContentButton.h"
 
 #include "engine/scene/Node.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
@@ -13,9 +11,6 @@
 
 namespace mibble::menu {
 namespace {
-
-constexpr double kPunchSeconds = 0.25;
-constexpr float kPunch = 0.12f;
 
 std::string Upper(std::string text)
 {
@@ -56,27 +51,34 @@ void MenuContentButton::Init(std::shared_ptr<MainMenuButtonItem> bound, int pool
     if (auto* rect = GetNode().Get<engine::RectTransform>())
         rect->SetPivot({0.5f, 0.5f});
     GetNode().SetLocalScale(1);
-    Show(_parts.image, item->Sprite);
+    if (_parts.image)
+        _parts.image->SetSprite(item->Sprite);
     Dress();
+    SetActiveButton(true);
 }
 
-void MenuContentButton::OnPointerClick(const engine::PointerData&)
+void MenuContentButton::Clear()
 {
-    if (IsInteractable() && item)
-        Animate();
+    item = nullptr;
+    if (_parts.image)
+        _parts.image->SetSprite(nullptr);
+    Caption(_parts.text, "");
+    Caption(_parts.textOnLoadingCloud, "");
+    SetActiveButton(false);
 }
 
 void MenuContentButton::Animate()
 {
+    if (IsAnimating() || !item)
+        return;
     // After every pooled cell, so the punched tile is drawn over its neighbours.
     GetNode().SetSiblingIndex(std::size_t(_poolSize));
-    Tasks().Start(AnimateRoutine(this, item));
+    Tasks().Start(Press(this, item));
 }
 
-engine::Task<> MenuContentButton::AnimateRoutine(MenuContentButton* button, std::shared_ptr<MainMenuButtonItem> item)
+engine::Task<> MenuContentButton::Press(MenuContentButton* button, std::shared_ptr<MainMenuButtonItem> item)
 {
-    button->GetNode().SetLocalScale(1);
-    co_await button->_tweens.PunchScale(button->GetNode(), glm::vec3(kPunch), kPunchSeconds, 4);
+    co_await button->AsyncAnimate();
     button->_clicked.Invoke(item);
 }
 
@@ -106,6 +108,14 @@ void LoadingContentButton::Init(std::shared_ptr<MainMenuButtonItem> bound, int p
     }
 }
 
+void LoadingContentButton::Clear()
+{
+    _updating = {};
+    MenuContentButton::Clear();
+    if (_parts.backLoadingImage)
+        _parts.backLoadingImage->GetNode().SetActive(false);
+}
+
 void LoadingContentButton::ResetLoadingStatus()
 {
     Caption(_parts.loadingPercent, "Loading 0%");
@@ -119,7 +129,7 @@ void LoadingContentButton::SetLoadingState(bool state)
         _parts.backLoadingImage->GetNode().SetActive(state);
     if (_parts.backImage)
         _parts.backImage->GetNode().SetActive(!state);
-    SetInteractable(state ? engine::Interactable::No : engine::Interactable::Yes);
+    SetActiveButton(!state);
 }
 
 void LoadingContentButton::UpdateLoadingStatus()

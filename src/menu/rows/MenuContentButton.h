@@ -2,7 +2,7 @@
 // press with a punch and reports it. Five topics show a download's progress on the tile until it completes.
 #pragma once
 #include "engine/di/SignalBus.h"
-#include "engine/ui/Button.h"
+#include "ui/components/AnimateButton.h"
 #include "menu/items/MainMenuButtonItem.h"
 #include "ui/recycling/IRecyclingListDataSource.h"
 #include "utils/events/Event.h"
@@ -18,7 +18,8 @@ class TweenRunner;
 
 namespace mibble::menu {
 
-class MenuContentButton : public engine::Button, public ui::ICell {
+// Sits beside the tile's engine::Button, which it listens to.
+class MenuContentButton : public ui::components::AnimateButton, public ui::ICell {
 public:
     // The parts a tile template made; any may be absent.
     struct Parts {
@@ -32,27 +33,28 @@ public:
         engine::Label* loadingPercent = nullptr;
         engine::Picture* loadingBar = nullptr;
     };
-    MenuContentButton(engine::TweenRunner& tweens, Parts parts) : _tweens(tweens), _parts(parts) {}
+    MenuContentButton(engine::TweenRunner& tweens, Parts parts) : AnimateButton(tweens, kPunch), _parts(parts) {}
 
     virtual void Init(std::shared_ptr<MainMenuButtonItem> item, int poolSize);
+    // Shows an empty tile that cannot be pressed, while its next item is on its way.
+    virtual void Clear();
     const std::shared_ptr<MainMenuButtonItem>& Item() const { return item; }
     utils::Event<std::shared_ptr<MainMenuButtonItem>>& OnContentButtonClickEvent() { return _clicked; }
-    // The press: drawn over its neighbours, punched, then reported.
-    virtual void Animate();
-    void OnPointerClick(const engine::PointerData&) override;
     static std::string RemoveUnderscore(const std::string& text);
 
 protected:
+    static constexpr glm::vec2 kPunch{0.12f, 0.12f};
+    // The press: drawn over its neighbours, punched, then reported.
+    void Animate() override;
     // The picture, captions and colours of the topic, from the bound item.
     virtual void Dress() {}
 
-    engine::TweenRunner& _tweens;
     Parts _parts;
     std::shared_ptr<MainMenuButtonItem> item;
     int _poolSize = 0;
 
 private:
-    static engine::Task<> AnimateRoutine(MenuContentButton* button, std::shared_ptr<MainMenuButtonItem> item);
+    static engine::Task<> Press(MenuContentButton* button, std::shared_ptr<MainMenuButtonItem> item);
     utils::InvokableEvent<std::shared_ptr<MainMenuButtonItem>> _clicked;
 };
 
@@ -78,6 +80,7 @@ class LoadingContentButton : public MenuContentButton {
 public:
     using MenuContentButton::MenuContentButton;
     void Init(std::shared_ptr<MainMenuButtonItem> item, int poolSize) override;
+    void Clear() override;
     void UpdateLoadingStatus();
     void ResetLoadingStatus();
     void SetLoadingState(bool state);

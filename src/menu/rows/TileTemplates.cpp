@@ -2,6 +2,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
@@ -97,9 +98,9 @@ MainMenuButton Template(Game game, Look look, const ui::ScreenKit& kit, engine::
         }
         if (look.loading)
             AddLoading(tile, kit, parts);
-        auto& button = tile.Add<TButton>(tweens, parts);
-        button.SetTarget(parts.backImage ? static_cast<engine::Graphic*>(parts.backImage) : parts.image);
-        return button;
+        auto& press = tile.Add<engine::Button>();
+        press.SetTarget(parts.backImage ? static_cast<engine::Graphic*>(parts.backImage) : parts.image);
+        return tile.Add<TButton>(tweens, parts);
     };
     return {game, ui::CellTemplate{kTileSize, build}};
 }

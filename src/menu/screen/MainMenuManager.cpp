@@ -4,6 +4,7 @@
 #include "engine/tasks/Waits.h"
 #include "menu/screen/MainMenuScreen.h"
 #include "navigation/stack/StackNavigator.h"
+#include "ui/transition/MiniGamesTransitionScreen.h"
 
 namespace mibble::menu {
 
@@ -34,11 +35,10 @@ engine::Task<> MainMenuManager::Build(MainMenuManager* manager)
     co_await manager->_screen->SetRecommendedRow(manager->_recommendedGames);
     manager->_built = true;
     navigation::StackNavigator* transition = manager->_transitionNavigator;
-    if (!transition || !transition->Current())
+    if (!transition)
         co_return;
-    co_await engine::Delay(HideDelay);
-    if (transition->Current())
-        transition->Pop();
+    if (auto* screen = dynamic_cast<ui::transition::MiniGamesTransitionScreen*>(transition->Current()))
+        screen->Hide(ui::transition::MiniGamesTransitionScreen::HideDelay);
 }
 
 } // namespace mibble::menu

@@ -21,9 +21,6 @@ class MainMenuScreen;
 
 class MainMenuManager : public engine::Initializable {
 public:
-    // The overlay stays this long once the menu stands, so the first frame of the menu is under it.
-    static constexpr double HideDelay = 0.25;
-
     MainMenuManager(navigation::StackNavigator& mainStackNavigator, services::remote_config::IRemoteConfigService& remoteConfig,
                     navigation::StackNavigator* transitionNavigator, content::IGameContentOrderProvider& contentOrder);
 
@@ -31,7 +28,7 @@ public:
     void ParseMenuRows();
     void ParseRecommendedRow();
     MainMenuScreen* Screen() const { return _screen; }
-    // The rows stand; the overlay is lifted a moment later.
+    // The rows stand and the overlay has been told to go.
     bool Built() const { return _built; }
 
 private:

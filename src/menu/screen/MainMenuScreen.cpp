@@ -6,7 +6,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "flow/IGameStateMachine.h"
+#include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/recommended/IRecommendedGameSelector.h"
 #include "menu/recommended/RecommendedGameSelector.h"
@@ -20,7 +20,7 @@ namespace mibble::menu {
 
 using content::Game;
 
-MainMenuScreen::MainMenuScreen(Layout layout, IMenuAssets& assetProvider, flow::IGameStateMachine& gameStateMachine,
+MainMenuScreen::MainMenuScreen(Layout layout, IMenuAssets& assetProvider, IGameFlow& gameStateMachine,
                                services::saving::ISavingService& savingService, IRecommendedGameSelector& selector,
                                engine::Container& container)
     : _recomendedRow(layout.recommendedRow), _parentScrollRect(layout.parentScrollRect), _rowParent(layout.rowParent),

@@ -18,15 +18,13 @@ class Container;
 class RectTransform;
 class ScrollView;
 } // namespace mibble::engine
-namespace mibble::flow {
-class IGameStateMachine;
-}
 namespace mibble::services::saving {
 class ISavingService;
 }
 
 namespace mibble::menu {
 
+class IGameFlow;
 class IMenuAssets;
 class IRecommendedGameSelector;
 class MainMenuScreenRow;
@@ -43,7 +41,7 @@ public:
         engine::RectTransform& rowParent;
         RowTemplate rowTemplate;
     };
-    MainMenuScreen(Layout layout, IMenuAssets& assetProvider, flow::IGameStateMachine& gameStateMachine,
+    MainMenuScreen(Layout layout, IMenuAssets& assetProvider, IGameFlow& gameStateMachine,
                    services::saving::ISavingService& savingService, IRecommendedGameSelector& selector,
                    engine::Container& container);
 
@@ -79,7 +77,7 @@ private:
     engine::RectTransform& _rowParent;
     RowTemplate _rowTemplate;
     IMenuAssets& _assetProvider;
-    flow::IGameStateMachine& _gameStateMachine;
+    IGameFlow& _gameStateMachine;
     services::saving::ISavingService& _savingService;
     IRecommendedGameSelector& _selector;
     engine::Container& _container;

@@ -6,7 +6,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "flow/IGameStateMachine.h"
+#include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/config/MenuConfig.h"
 #include "menu/loaders/IContentLoader.h"
@@ -58,7 +58,7 @@ MainMenuScreen& BuildMainMenuScreen(engine::Node& parent, engine::Container& con
     MainMenuScreenRow& recommended = BuildMenuRow(content.GetNode(), container, 0);
     return root.Add<MainMenuScreen>(
         MainMenuScreen::Layout{recommended, scroll, content, BuildMenuRow}, container.Resolve<IMenuAssets>({}, asker),
-        container.Resolve<flow::IGameStateMachine>({}, asker), container.Resolve<services::saving::ISavingService>({}, asker),
+        container.Resolve<IGameFlow>({}, asker), container.Resolve<services::saving::ISavingService>({}, asker),
         container.Resolve<IRecommendedGameSelector>({}, asker), container);
 }
 

@@ -31,6 +31,8 @@ void NestedRecyclingList::Initialize()
     engine::RectTransform* content = Content();
     if (!viewport || !content)
         throw std::logic_error("a recycling list needs its viewport and content");
+    if (_recyclingSystem)
+        _recyclingSystem->Clear();
     if (_direction == DirectionType::Horizontal)
         _recyclingSystem = std::make_unique<HorizontalRecyclingSystem>(PrototypeCell, *viewport, *content, *DataSource,
                                                                        IsGrid, _segments, float(m_spacing));

@@ -60,13 +60,18 @@ void RecyclingSystem::Bind(int cell, int item, bool first)
         _source->SetCell(*entry.cell, item);
 }
 
-void RecyclingSystem::InitRoutine(const std::function<void()>& onInitialized)
+void RecyclingSystem::Clear()
 {
     for (Cell& cell : _cells)
         cell.rect->GetNode().Destroy();
     _cells.clear();
     _lines = 0;
     _firstLine = 0;
+}
+
+void RecyclingSystem::InitRoutine(const std::function<void()>& onInitialized)
+{
+    Clear();
     _itemCount = std::max(0, _source->GetItemCount());
 
     // Lines start at the content's leading edge: the left of a horizontal list, the top of a vertical one.

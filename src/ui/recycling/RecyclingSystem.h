@@ -36,6 +36,8 @@ public:
     void SetDataSource(IRecyclingListDataSource& source) { _source = &source; }
     // Destroys any earlier pool, makes the cells the items need and binds them from item 0.
     void InitRoutine(const std::function<void()>& onInitialized);
+    // Destroys the pool's cells.
+    void Clear();
     // Given the content's movement, rebinds the lines that left the recycle bounds and answers what must be added
     // to the content (and to a running drag's start) to undo the shift.
     glm::vec2 OnValueChangedListener(glm::vec2 direction);
