@@ -57,6 +57,14 @@ public:
         remote.values["recommendedGames"] = R"([{"game": 0, "buttonCount": 3, "description": "Play next"}])";
     }
 
+    // The menu goes before the services it holds on to, as it does when the flow leaves the scene.
+    ~MenuScene()
+    {
+        if (auto* menu = _world.Root().Find("MainMenu"))
+            menu->Destroy();
+        _world.Frame(1);
+    }
+
     // As the flow does it: the overlay goes up a frame after the scene starts to load.
     void Build(bool withOverlay = true)
     {

@@ -66,7 +66,7 @@ struct ListWorld {
             if (!cells[std::size_t(i)]->GetNode().ActiveSelf())
                 continue;
             ASSERT_EQ(cells[std::size_t(i)]->index, list->System()->ItemOf(i));
-            float x = cells[std::size_t(i)]->GetNode().Get<RectTransform>()->AnchoredPosition().x;
+            float x = cells[std::size_t(i)]->GetNode().Get<RectTransform>()->OffsetMin().x;
             byPlace[x + content->AnchoredPosition().x] = cells[std::size_t(i)]->index;
         }
         auto first = byPlace.begin();
@@ -146,7 +146,7 @@ TEST(RecyclingList, AFastFlingAndBackKeepsEveryCellRightWithTheSamePool)
         auto cells = w.Cells();
         auto zero = std::find_if(cells.begin(), cells.end(), [](TestCell* c) { return c->index == 0; });
         ASSERT_NE(zero, cells.end());
-        EXPECT_NEAR((*zero)->GetNode().Get<RectTransform>()->AnchoredPosition().x + w.content->AnchoredPosition().x, 0, 0.5f);
+        EXPECT_NEAR((*zero)->GetNode().Get<RectTransform>()->OffsetMin().x + w.content->AnchoredPosition().x, 0, 0.5f);
     }
 }
 
@@ -156,9 +156,9 @@ TEST(RecyclingList, AVerticalGridFillsRowsAcrossItsColumns)
     auto cells = w.Cells();
     ASSERT_EQ(cells.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        auto position = cells[std::size_t(i)]->GetNode().Get<RectTransform>()->AnchoredPosition();
-        EXPECT_FLOAT_EQ(position.x, float(i % 3) * 300) << i;
-        EXPECT_FLOAT_EQ(position.y, -float(i / 3) * 300) << i;
+        auto* rect = cells[std::size_t(i)]->GetNode().Get<RectTransform>();
+        EXPECT_FLOAT_EQ(rect->OffsetMin().x, float(i % 3) * 300) << i;
+        EXPECT_FLOAT_EQ(rect->OffsetMax().y, -float(i / 3) * 300) << i;
     }
     EXPECT_FLOAT_EQ(w.content->SizeDelta().y, 4 * 300);
 }

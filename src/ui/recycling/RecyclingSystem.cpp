@@ -34,6 +34,11 @@ int RecyclingSystem::ItemOf(int cell) const
     return item < _itemCount ? item : -1;
 }
 
+glm::vec2 RecyclingSystem::CellAnchor() const
+{
+    return _axis == 0 ? glm::vec2(0, _segments > 1 ? 1.0f : 0.5f) : glm::vec2(_segments > 1 ? 0.0f : 0.5f, 1);
+}
+
 void RecyclingSystem::Place(int cell)
 {
     int lines = LineCount();
@@ -44,7 +49,9 @@ void RecyclingSystem::Place(int cell)
     if (_segments > 1)
         across = float(cell % _segments) * _cellSize[1 - _axis] * (_axis == 0 ? -1.0f : 1.0f);
     glm::vec2 position = _axis == 0 ? glm::vec2(along, across) : glm::vec2(across, along);
-    _cells[std::size_t(cell)].rect->SetAnchoredPosition(position);
+    // Wherever a cell's pivot is, its rectangle stays in its slot.
+    engine::RectTransform& rect = *_cells[std::size_t(cell)].rect;
+    rect.SetAnchoredPosition(position + (rect.Pivot() - CellAnchor()) * _cellSize);
 }
 
 void RecyclingSystem::Bind(int cell, int item, bool first)
@@ -100,13 +107,14 @@ void RecyclingSystem::InitRoutine(const std::function<void()>& onInitialized)
     int count = std::min(lines * _segments, _itemCount);
     _lines = lines;
 
-    glm::vec2 cellAnchor = _axis == 0 ? glm::vec2(0, _segments > 1 ? 1.0f : 0.5f) : glm::vec2(_segments > 1 ? 0.0f : 0.5f, 1);
+    glm::vec2 cellAnchor = CellAnchor();
     engine::Node& parent = _content.GetNode();
     for (int i = 0; i < count; ++i) {
         engine::Node& node = parent.AddChild("Cell");
         auto& rect = node.Add<engine::RectTransform>();
         rect.SetAnchors(cellAnchor);
-        rect.SetPivot(cellAnchor);
+        // Centred, so that a cell scales about its middle.
+        rect.SetPivot({0.5f, 0.5f});
         rect.SetSizeDelta(_cellSize);
         ICell& cell = _prototype.build(node);
         _cells.push_back({&rect, &cell});

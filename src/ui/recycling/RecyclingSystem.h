@@ -65,6 +65,8 @@ private:
     float Scrolled() const;
     float Pitch() const { return _cellSize[_axis] + _spacing; }
     int LineCount() const { return _lines; }
+    // Where a cell's rectangle is anchored in the content, and its pivot as laid.
+    glm::vec2 CellAnchor() const;
     void Place(int cell);
     void Bind(int cell, int item, bool first);
     // Moves the pool so that its first line shows line `firstLine` of the items.
