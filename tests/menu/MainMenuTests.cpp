@@ -204,26 +204,20 @@ TEST_F(MenuTest, AfterAFastFlingAndBackEveryTilesPictureCaptionAndLevelAgree)
     };
     auto rect = world.OnScreen(*row.GetNode().Get<engine::RectTransform>());
     float y = float(rect.y + rect.height - 100);
-    for (int fling = 0; fling < 3; ++fling) {
-        world.Down(1200, y);
-        world.Move(700, y);
-        world.Move(100, y);
-        world.Up(100, y);
-        world.Frame(5);
-        check(false);
-    }
-    world.Frame(600);
-    check(true);
-    for (int fling = 0; fling < 3; ++fling) {
-        world.Down(100, y);
-        world.Move(700, y);
-        world.Move(1200, y);
-        world.Up(1200, y);
-        world.Frame(5);
-        check(false);
-    }
-    world.Frame(600);
-    check(true);
+    auto flings = [&](float from, float to) {
+        for (int fling = 0; fling < 3; ++fling) {
+            world.Down(from, y);
+            world.Move((from + to) / 2, y);
+            world.Move(to, y);
+            world.Up(to, y);
+            world.Frame(5);
+            check(false);
+        }
+        world.Frame(600);
+        check(true);
+    };
+    flings(1200, 100);
+    flings(100, 1200);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void LoadingContentButton::UpdateLoadingStatus()
         _parts.loadingBar->SetFillAmount(item->LoadingProgress);
 }
 
-void AnimalMenuContentButton::Dress()
+void LoadingContentButton::DressWord(Tree tree)
 {
     std::string name = RemoveUnderscore(Upper(item->Level));
     Caption(_parts.text, name);
@@ -153,20 +153,14 @@ void AnimalMenuContentButton::Dress()
     if (!item->ButtonColors)
         return;
     Tint(_parts.backImage, item->ButtonColors->BackGroundColor);
-    Tint(_parts.treeImage, item->ButtonColors->TreeColor);
+    if (tree == Tree::Tinted)
+        Tint(_parts.treeImage, item->ButtonColors->TreeColor);
     Tint(_parts.backBottom, item->ButtonColors->CloudColor);
 }
 
-void FruitsAndVegetablesContentButton::Dress()
-{
-    std::string name = RemoveUnderscore(Upper(item->Level));
-    Caption(_parts.text, name);
-    Caption(_parts.textOnLoadingCloud, name);
-    if (!item->ButtonColors)
-        return;
-    Tint(_parts.backImage, item->ButtonColors->BackGroundColor);
-    Tint(_parts.backBottom, item->ButtonColors->CloudColor);
-}
+void AnimalMenuContentButton::Dress() { DressWord(Tree::Tinted); }
+
+void FruitsAndVegetablesContentButton::Dress() { DressWord(Tree::None); }
 
 void ColorContentButton::Dress() { Caption(_parts.textOnLoadingCloud, RemoveUnderscore(item->Level)); }
 

@@ -86,6 +86,11 @@ public:
     void SetLoadingState(bool state);
     static int Percent(float progress);
 
+protected:
+    enum class Tree { Tinted, None };
+    // A word's tile: its name in capitals, and its topic's colours.
+    void DressWord(Tree tree);
+
 private:
     engine::Subscription _updating;
 };
