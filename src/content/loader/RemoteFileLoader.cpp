@@ -3,7 +3,6 @@
 #include "content/loader/CacheHash.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/ports/Audio.h"
 #include "engine/ports/Files.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/Waits.h"
@@ -46,7 +45,8 @@ engine::Task<bool> RemoteFileLoader::LoadFromWeb(std::string url, std::string ha
             try {
                 stored = ToStored(response.body);
                 readable = true;
-            } catch (const engine::MediaError& error) {
+            } catch (const std::exception& error) {
+                // Whatever the decoder refuses is as good as not having arrived.
                 Log::Warning("{}", error.what());
             }
         }

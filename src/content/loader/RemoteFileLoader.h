@@ -30,7 +30,7 @@ public:
 protected:
     RemoteFileLoader(LoaderDevices& devices, int requestMaxTimeout, std::string kindWord, std::string extension);
     std::filesystem::path CacheFile(const std::string& hashKey) const;
-    // The bytes to keep for a downloaded body; throws engine::MediaError when the body is not a file of this kind.
+    // The bytes to keep for a downloaded body; throws when the body is not a whole file of this kind.
     virtual std::vector<std::uint8_t> ToStored(const std::vector<std::uint8_t>& body) = 0;
 
     LoaderDevices& _devices;
