@@ -48,8 +48,8 @@ App::App(Device& device)
 {
     container.BindInstance<services::remote_config::IRemoteConfigService>(device.config);
     container.BindInstance<services::configs::DefaultAssetsConfig>(device.defaults);
-    content::InstallAssetProvider(container, {device.files, device.codec, device.audio, nullptr, device.http, preferences,
-                                              device.pack.Path(), device.data.Path()});
+    content::LoaderDevices devices{device.http, device.files, preferences, device.codec, device.audio, nullptr, device.data.Path()};
+    content::InstallAssetProvider(container, {devices, device.pack.Path()});
     container.Initialize();
     auto& made = container.Resolve<content::AssetProvider>();
     device.Await(made.Ready());

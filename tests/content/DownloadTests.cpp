@@ -42,6 +42,16 @@ struct Downloads : ::testing::Test {
             server.Set(folder + "/" + name, body);
         }
     }
+    // Queues a level and steps until its tile hears that it is complete.
+    bool DownloadLevel(App& app, const std::string& id, Game game = Game::AnimalMiniGame)
+    {
+        bool done = false;
+        app.provider->SubscribeOnDownloadHandler(id, game, [&done](float p) { done = p == 1.0f; });
+        bool word = game != Game::AnimalMiniGame;
+        app.provider->AddToDownloadQueue({word ? typeid(LearningWordsAssetData) : typeid(AnimalAssetData), id,
+                                          word ? std::string(engine::json::EnumName(game)) : std::string()});
+        return device.StepUntil([&] { return done; });
+    }
     bool Marked(App& app, const std::string& relativePath) { return app.preferences.GetInt(content::GetHash(relativePath)) != 0; }
     std::filesystem::path CacheFile(const std::string& relativePath, const std::string& extension)
     {
@@ -131,10 +141,7 @@ TEST_F(Downloads, AFailedReDownloadLeavesTheCachedFileWhole)
 {
     ServeWord("/owl", 12);
     App app(device);
-    bool done = false;
-    app.provider->SubscribeOnDownloadHandler("owl", Game::AnimalMiniGame, [&](float p) { done = p == 1.0f; });
-    app.provider->AddToDownloadQueue({typeid(AnimalAssetData), "owl", {}});
-    ASSERT_TRUE(device.StepUntil([&] { return done; }));
+    ASSERT_TRUE(DownloadLevel(app, "owl"));
 
     server.Set("/owl/Icon.png", "garbage");
     app.provider->AddToDownloadQueue({typeid(AnimalAssetData), "owl", {}});
@@ -183,11 +190,24 @@ TEST_F(Downloads, AnIdIsPercentEncodedInItsAddressOnly)
 {
     ServeWord("/ice cream", 14);
     App app(device);
-    bool done = false;
-    app.provider->SubscribeOnDownloadHandler("ice cream", Game::AnimalMiniGame, [&](float p) { done = p == 1.0f; });
-    app.provider->AddToDownloadQueue({typeid(AnimalAssetData), "ice cream", {}});
-    ASSERT_TRUE(device.StepUntil([&] { return done; }));
+    ASSERT_TRUE(DownloadLevel(app, "ice cream"));
     EXPECT_TRUE(std::filesystem::exists(CacheFile("/ice cream/Icon.png", ".png")));
+}
+
+TEST_F(Downloads, AStoppedQueueFinishesItsDownloadAndStartsNoOther)
+{
+    ServeWord("/owl", 12);
+    ServeWord("/house/lamp", 12);
+    App app(device);
+    float owl = 0;
+    app.provider->SubscribeOnDownloadHandler("owl", Game::AnimalMiniGame, [&](float p) { owl = p; });
+    app.provider->AddToDownloadQueue({typeid(AnimalAssetData), "owl", {}});
+    app.provider->AddToDownloadQueue({typeid(LearningWordsAssetData), "lamp", "HouseMiniGame"});
+    ASSERT_TRUE(device.StepUntil([&] { return server.Hits("/owl/Icon.png") > 0; }));
+    app.container.Resolve<content::AssetProvider>().Dispose();
+    EXPECT_TRUE(device.StepUntil([&] { return owl == 1.0f; }));
+    device.StepUntil([] { return false; }, 0.3);
+    EXPECT_EQ(server.Hits("/house/lamp/Icon.png"), 0);
 }
 
 TEST_F(Downloads, AtContentVersionZeroALevelNeverDownloadedIsNotPresent)

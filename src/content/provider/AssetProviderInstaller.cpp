@@ -11,12 +11,12 @@ namespace mibble::content {
 void InstallAssetProvider(engine::Container& container, AssetSources sources)
 {
     container.BindSingle<PackagedResources>([sources](engine::Container&) {
-        return new PackagedResources(sources.files, sources.codec, sources.audio, sources.display, sources.pack);
+        const auto& d = sources.devices;
+        return new PackagedResources(d.files, d.codec, d.audio, d.display, sources.pack);
     });
     container.BindSingle<RemoteAssetLoader, IRemoteAssetLoaderService>([sources](engine::Container& c) {
         return new RemoteAssetLoader(c.Resolve<services::remote_config::IRemoteConfigService>({}, "RemoteAssetLoader"),
-                                     LoaderDevices{sources.http, sources.files, sources.preferences, sources.codec, sources.audio,
-                                                   sources.display, sources.dataFolder});
+                                     sources.devices);
     });
     container.BindSingle<AssetProvider, IAssetProvider>([](engine::Container& c) {
         return new AssetProvider(c.Resolve<IRemoteAssetLoaderService>({}, "AssetProvider"),

@@ -34,6 +34,13 @@ void BaseAssetProvider::AddToAssets(const std::string& asset, const std::string&
     _providerData.currentAssets.insert(GetModifiedKey(asset, overrideModifier));
 }
 
+bool BaseAssetProvider::PackagedWhen(bool present, const std::string& assetKey, const std::string& overrideModifier)
+{
+    if (present)
+        AddToAssets(assetKey, overrideModifier);
+    return present;
+}
+
 std::string BaseAssetProvider::LevelIdOf(const std::string& path) const
 {
     return path.substr(_folderPath.size() + 1, path.size() - _folderPath.size() - 2);

@@ -45,6 +45,8 @@ protected:
     // Called by each subclass's constructor, once its own state is set.
     void InitDefaultAssetMap();
     void AddToAssets(const std::string& asset, const std::string& overrideModifier);
+    // Registers the level when its packaged resource is there; gives whether it is.
+    bool PackagedWhen(bool present, const std::string& assetKey, const std::string& overrideModifier);
     // The level id of a resource folder given to LoadFromResources.
     std::string LevelIdOf(const std::string& path) const;
 

@@ -9,8 +9,6 @@ public:
     AnimalProvider(BaseProviderData& data, std::string gameType, std::vector<ProviderAssetCollection> assets);
 
 protected:
-    std::string KeyModifier(const std::string&) const override { return {}; }
-    const ProviderAssetCollection* CollectionFor(const std::string&) const override { return _assets.empty() ? nullptr : &_assets.front(); }
     std::string ServerFolder(const std::string& assetKey) const override;
     std::shared_ptr<DefaultAssetData> LoadFromResources(const std::string& path) override;
     std::shared_ptr<DefaultAssetData> LoadFromLoadedFiles(const std::string& cacheName, const AssetFilter& filter,

@@ -48,10 +48,8 @@ bool DownloadableProvider::CheckForLocalExist(const std::string& assetKey, const
     const auto& config = _providerData.defaultAssetsConfig;
     auto contentKey = GetModifiedKey(assetKey, modifier);
     bool versionHolds = !collection->Updatable || config.assetKey == _providerData.actualAssetVersion;
-    if (!versionHolds || std::find(config.defaultAssets.begin(), config.defaultAssets.end(), contentKey) == config.defaultAssets.end())
-        return false;
-    AddToAssets(assetKey, modifier);
-    return true;
+    bool listed = std::find(config.defaultAssets.begin(), config.defaultAssets.end(), contentKey) != config.defaultAssets.end();
+    return PackagedWhen(versionHolds && listed, assetKey, modifier);
 }
 
 engine::Task<bool> DownloadableProvider::DownloadAssetsFor(std::string assetKey, std::string overrideModifier)

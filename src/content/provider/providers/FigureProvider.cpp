@@ -14,10 +14,8 @@ FigureProvider::FigureProvider(BaseProviderData& data, std::string gameType, std
 
 bool FigureProvider::CheckForLocalExist(const std::string& assetKey, const std::string& overrideModifier)
 {
-    if (!_levels.contains(assetKey) && !_providerData.resources.HasSound(_folderPath + "/" + assetKey + "/Pronounce"))
-        return false;
-    AddToAssets(assetKey, overrideModifier);
-    return true;
+    bool present = _levels.contains(assetKey) || _providerData.resources.HasSound(_folderPath + "/" + assetKey + "/Pronounce");
+    return PackagedWhen(present, assetKey, overrideModifier);
 }
 
 std::shared_ptr<DefaultAssetData> FigureProvider::LoadFromResources(const std::string& path)

@@ -1,7 +1,5 @@
 #include "content/provider/providers/LearningWordsProvider.h"
 
-#include "content/provider/PackagedResources.h"
-
 #include <algorithm>
 
 namespace mibble::content {
@@ -37,31 +35,13 @@ std::string LearningWordsProvider::GetRemoteFolder(const std::string& assetKey) 
 
 std::shared_ptr<DefaultAssetData> LearningWordsProvider::LoadFromResources(const std::string& path)
 {
-    auto& pack = _providerData.resources;
-    auto record = std::make_shared<LearningWordsAssetData>();
-    record->Sprite = pack.Picture(path + "icon");
-    record->OutlinedSprite = pack.Picture(path + "stroke");
-    record->FirstSound = pack.Sound(path + "pronounce_first_sound");
-    record->SecondSound = pack.Sound(path + "pronounce_second_sound");
-    record->ThirdSound = pack.Sound(path + "pronounce_third_sound");
-    record->AllSounds = pack.Sound(path + "pronounce_all_sound");
-    record->VideoClip = pack.Video(path + "pronounce_video_preview");
-    return record;
+    return WordFromPack(path, &LearningWordsAssetData::Sprite);
 }
 
 std::shared_ptr<DefaultAssetData> LearningWordsProvider::LoadFromLoadedFiles(const std::string& cacheName,
                                                                              const AssetFilter& filter, bool useCompression)
 {
-    auto path = "/" + cacheName + "/";
-    auto record = std::make_shared<LearningWordsAssetData>();
-    record->Sprite = GetStorageSprite(path + "Icon.png", filter, useCompression);
-    record->OutlinedSprite = GetStorageSprite(path + "stroke.png", filter, useCompression);
-    record->FirstSound = GetStorageAudioClip(path + "pronounce_first_sound.mp3", filter);
-    record->SecondSound = GetStorageAudioClip(path + "pronounce_second_sound.mp3", filter);
-    record->ThirdSound = GetStorageAudioClip(path + "pronounce_third_sound.mp3", filter);
-    record->AllSounds = GetStorageAudioClip(path + "pronounce_all_sound.mp3", filter);
-    record->VideoClipUrl = GetStorageVideoUrl(path + "pronounce_video_preview.mp4", filter);
-    return record;
+    return WordFromCache(cacheName, &LearningWordsAssetData::Sprite, filter, useCompression);
 }
 
 } // namespace mibble::content

@@ -12,10 +12,7 @@ LetterProvider::LetterProvider(BaseProviderData& data, std::string gameType, std
 
 bool LetterProvider::CheckForLocalExist(const std::string& assetKey, const std::string& overrideModifier)
 {
-    if (!_providerData.resources.HasPicture(_folderPath + "/" + assetKey + "/LetterIcon"))
-        return false;
-    AddToAssets(assetKey, overrideModifier);
-    return true;
+    return PackagedWhen(_providerData.resources.HasPicture(_folderPath + "/" + assetKey + "/LetterIcon"), assetKey, overrideModifier);
 }
 
 std::shared_ptr<DefaultAssetData> LetterProvider::LoadFromResources(const std::string& path)

@@ -28,10 +28,7 @@ NumberProvider::NumberProvider(BaseProviderData& data, std::string gameType, std
 
 bool NumberProvider::CheckForLocalExist(const std::string& assetKey, const std::string& overrideModifier)
 {
-    if (!_providerData.resources.HasPicture(_folderPath + "/" + assetKey + "/NumberIcon"))
-        return false;
-    AddToAssets(assetKey, overrideModifier);
-    return true;
+    return PackagedWhen(_providerData.resources.HasPicture(_folderPath + "/" + assetKey + "/NumberIcon"), assetKey, overrideModifier);
 }
 
 std::shared_ptr<DefaultAssetData> NumberProvider::LoadFromResources(const std::string& path)
