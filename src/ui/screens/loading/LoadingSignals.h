@@ -1,13 +1,10 @@
 // What start-up tells the loading screen: how far it has come, and whether it is stuck.
 #pragma once
-#include <string>
+#include "services/bootstrap/IBootstrapService.h"
 
 namespace mibble::ui {
 
-// Progress from 0 to 1.
-struct AppLoadingProgressSignal {
-    float progress = 0;
-};
+using services::bootstrap::AppLoadingProgressSignal;
 
 enum class AppLoadingState { Working, WaitingForConnection, Failed };
 
