@@ -6,6 +6,7 @@
 #include "services/remote_config/IRemoteConfigService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace mibble::content {
@@ -13,7 +14,7 @@ namespace mibble::content {
 namespace {
 constexpr double kReleaseSeconds = 0.2;
 // A day between attempts is already more than anyone waits for a tile.
-constexpr long long kLongestRetryCap = 24 * 60 * 60;
+constexpr std::int64_t kLongestRetryCap = 24 * 60 * 60;
 } // namespace
 
 RemoteAssetLoader::RemoteAssetLoader(services::remote_config::IRemoteConfigService& remoteConfig, LoaderDevices devices)
@@ -29,7 +30,7 @@ engine::Task<> RemoteAssetLoader::InitializeLoaders()
     while (!_assetsUrl.empty() && _assetsUrl.back() == '/')
         _assetsUrl.pop_back();
     _requestResendingMaxTimeout =
-        static_cast<int>(std::clamp(_remoteConfig.GetValue("requestResendingMaxTimeout").LongValue(), 0LL, kLongestRetryCap));
+        static_cast<int>(std::clamp(_remoteConfig.GetValue("requestResendingMaxTimeout").LongValue(), std::int64_t{0}, kLongestRetryCap));
     _loaders.emplace(_devices, _requestResendingMaxTimeout);
 }
 

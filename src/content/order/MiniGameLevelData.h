@@ -1,6 +1,7 @@
 // One topic's ordered ids, the element of the level and level-content lists of remote configuration.
 #pragma once
 #include "content/Game.h"
+#include "content/JsonList.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ struct MiniGameLevelData {
 };
 MIBBLE_RECORD(MiniGameLevelData, GameType, Levels)
 
-// JSON null, or an entry without `Levels`, reads as an empty list. Throws engine::json::JsonError on bad text.
-std::vector<MiniGameLevelData> ParseLevelDataList(std::string_view text);
+// An entry without `Levels` has none. Throws engine::json::JsonError on bad text.
+inline std::vector<MiniGameLevelData> ParseLevelDataList(std::string_view text) { return ParseJsonList<MiniGameLevelData>(text); }
 
 } // namespace mibble::content

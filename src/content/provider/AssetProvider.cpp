@@ -43,10 +43,8 @@ void AssetProvider::ReadTopicLists()
     // A list that does not parse leaves it, and the lists after it, empty.
     try {
         _minigameDataSet = ParseLevelDataList(_remoteConfigService.GetValue(MiniGameLevelDataSet).StringValue());
-        auto settings = _remoteConfigService.GetValue(BuildDefaultAssetsData).StringValue();
-        auto json = engine::json::Parse(settings);
-        if (!json.is_null())
-            _buildInResources = engine::json::FromJson<std::vector<BuildInResourcesData>>(json);
+        _buildInResources =
+            ParseJsonList<BuildInResourcesData>(_remoteConfigService.GetValue(BuildDefaultAssetsData).StringValue());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
