@@ -210,6 +210,21 @@ TEST_F(Downloads, AStoppedQueueFinishesItsDownloadAndStartsNoOther)
     EXPECT_EQ(server.Hits("/house/lamp/Icon.png"), 0);
 }
 
+TEST_F(Downloads, ReadsOfDownloadedLevelsWaitWhileTheCachedPicturesAreReleased)
+{
+    ServeWord("/owl", 12);
+    App app(device);
+    ASSERT_TRUE(DownloadLevel(app, "owl"));
+    app.provider->ReleaseUsedSources();
+    double released = device.scheduler.Now();
+    auto owl = app.provider->GetAsset<AnimalAssetData>("owl");
+    device.scheduler.Step(0.1);
+    EXPECT_FALSE(owl.Done());
+    ASSERT_TRUE(device.StepUntil([&] { return owl.Done(); }));
+    EXPECT_GE(device.scheduler.Now() - released, 0.2);
+    EXPECT_NE(owl.Result()->AnimalSprite, nullptr);
+}
+
 TEST_F(Downloads, AtContentVersionZeroALevelNeverDownloadedIsNotPresent)
 {
     device.config.values["assetsVersionKey"] = "0";

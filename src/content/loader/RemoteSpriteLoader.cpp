@@ -3,6 +3,8 @@
 #include "content/loader/CacheHash.h"
 #include "engine/ports/Images.h"
 
+#include <algorithm>
+
 namespace mibble::content {
 
 RemoteSpriteLoader::RemoteSpriteLoader(LoaderDevices& devices, int requestMaxTimeout)
@@ -21,7 +23,8 @@ engine::SpriteRef RemoteSpriteLoader::GetSprite(const std::string& hashKey, bool
     if (!Cached(hashKey))
         return nullptr;
     auto sprite = _pictures.Load(GetHash(hashKey) + SpriteType);
-    _loadedTextures.push_back(sprite);
+    if (std::find(_loadedTextures.begin(), _loadedTextures.end(), sprite->texture) == _loadedTextures.end())
+        _loadedTextures.push_back(sprite->texture);
     return sprite;
 }
 

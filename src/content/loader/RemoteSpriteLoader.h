@@ -22,7 +22,7 @@ protected:
 
 private:
     engine::Pictures _pictures;
-    std::vector<engine::SpriteRef> _loadedTextures;
+    std::vector<std::shared_ptr<engine::ITexture>> _loadedTextures;
 };
 
 } // namespace mibble::content
