@@ -24,7 +24,8 @@ struct Downloads : ::testing::Test {
             {"miniGameLevelDataSet", R"([{"GameType":4,"Levels":["cat"]},{"GameType":1,"Levels":["cat","owl","ice cream"]},
                                         {"GameType":5,"Levels":["cat","lamp"]}])"},
             {"buildDefaultAssetsData", R"([{"GameType":4,"RemoteAssetsFolder":"letters"},
-                                          {"GameType":5,"RemoteAssetsFolder":"house","Updatable":true}])"},
+                                          {"GameType":5,"RemoteAssetsFolder":"house","Updatable":true},
+                                          {"GameType":8,"RemoteAssetsFolder":"colors"}])"},
             {"assetsVersionKey", "3"},
             {"remoteAssetsUrl", server.Url() + "/"},
             {"requestResendingMaxTimeout", "2"},
@@ -43,13 +44,13 @@ struct Downloads : ::testing::Test {
         }
     }
     // Queues a level and steps until its tile hears that it is complete.
-    bool DownloadLevel(App& app, const std::string& id, Game game = Game::AnimalMiniGame)
+    bool DownloadLevel(App& app, const std::string& id, Game game = Game::AnimalMiniGame,
+                       std::type_index type = typeid(AnimalAssetData))
     {
         bool done = false;
         app.provider->SubscribeOnDownloadHandler(id, game, [&done](float p) { done = p == 1.0f; });
-        bool word = game != Game::AnimalMiniGame;
-        app.provider->AddToDownloadQueue({word ? typeid(LearningWordsAssetData) : typeid(AnimalAssetData), id,
-                                          word ? std::string(engine::json::EnumName(game)) : std::string()});
+        bool word = type == typeid(LearningWordsAssetData);
+        app.provider->AddToDownloadQueue({type, id, word ? std::string(engine::json::EnumName(game)) : std::string()});
         return device.StepUntil([&] { return done; });
     }
     bool Marked(App& app, const std::string& relativePath) { return app.preferences.GetInt(content::GetHash(relativePath)) != 0; }
@@ -192,6 +193,20 @@ TEST_F(Downloads, AnIdIsPercentEncodedInItsAddressOnly)
     App app(device);
     ASSERT_TRUE(DownloadLevel(app, "ice cream"));
     EXPECT_TRUE(std::filesystem::exists(CacheFile("/ice cream/Icon.png", ".png")));
+}
+
+TEST_F(Downloads, AColourLevelTakesItsThreePicturesAndVideoFromTheColourFolder)
+{
+    for (const char* file : {"Icon1.png", "Icon2.png", "Icon3.png"})
+        server.Set(std::string("/colors/color_teal/") + file, fixtures::PngFile(5, 5));
+    server.Set("/colors/color_teal/pronounce_video_preview.mp4", fixtures::Mp4File());
+    App app(device);
+    ASSERT_TRUE(DownloadLevel(app, "color_teal", Game::ColorMiniGame, typeid(content::ColorAssetData)));
+    auto teal = device.Await(app.provider->GetAsset<content::ColorAssetData>("color_teal"));
+    ASSERT_NE(teal, nullptr);
+    EXPECT_NE(teal->ThirdSprite, nullptr);
+    EXPECT_FALSE(teal->VideoClipUrl.empty());
+    EXPECT_TRUE(app.provider->GetLoadedAssetsMap().contains("color_teal_ColorMiniGame"));
 }
 
 TEST_F(Downloads, AStoppedQueueFinishesItsDownloadAndStartsNoOther)
