@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 #include "engine/ui/Layout.h"
 #include "ui/components/layout/AutoLayoutGroups.h"
+#include "ui/components/layout/DataBindingView.h"
 #include "ui/components/layout/SafeAreaView.h"
+#include "ui/components/layout/TabletCanvasScalerAdjuster.h"
+#include "services/scenes/TabletDetector.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,44 @@ TEST(AutoLayoutGroups, SizeThemselvesToTheirVisibleChildren)
     world.AddRect(column.GetNode(), "Only", {0, 0}, {40, 70});
     world.Frame();
     EXPECT_EQ(column.Size(), glm::vec2(90, 70));
+}
+
+TEST(DataBindingView, HandsOnChangesOnlyWhileEnabledAndNotPaused)
+{
+    UiWorld world;
+    auto& view = world.Root().AddChild("Score").Add<ui::components::DataBindingView>();
+    int score = 1;
+    std::vector<int> shown;
+    view.BindData<int>([&] { return score; }, [&](const int& value) { shown.push_back(value); });
+    EXPECT_EQ(shown, std::vector<int>{1});
+    world.Frame();
+    score = 2;
+    world.Frame();
+    view.PauseBindings();
+    score = 3;
+    world.Frame();
+    view.ResumeBindings();
+    world.Frame();
+    view.SetEnabled(false);
+    score = 4;
+    world.Frame();
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+    view.SetEnabled(true);
+    world.Frame();
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(TabletCanvasScalerAdjuster, OnlyATabletMatchesTheHeight)
+{
+    // Matching the width gives 1024 / 1280 on a 4:3 screen, matching the height 768 / 720.
+    for (auto [size, scale] : {std::pair{engine::Size{1920, 1080}, 1.5f}, std::pair{engine::Size{1024, 768}, 768 / 720.0f}}) {
+        UiWorld world;
+        world.display.size = size;
+        world.canvas->SetMatch(0);
+        services::scenes::TabletDetector detector(&world.display);
+        world.Root().Add<ui::components::TabletCanvasScalerAdjuster>(detector);
+        EXPECT_FLOAT_EQ(world.canvas->ScaleFactor(), scale) << size.width;
+    }
 }
 
 } // namespace

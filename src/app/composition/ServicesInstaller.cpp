@@ -6,6 +6,9 @@
 #include "corvel/core/DeviceProviders.h"
 #include "corvel/vantrix/Vantrix.h"
 #include "app/composition/App.h"
+#include "flow/FlowInstaller.h"
+#include "minigame/pause/PauseScreensInstaller.h"
+#include "ui/transition/TransitionInstaller.h"
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -95,6 +98,7 @@ void InstallServices(App& app)
     c.BindSingle<BootstrapService, bootstrap::IBootstrapService>([key = settings.Get("corvelApiKey")](engine::Container& c) {
         return new BootstrapService(c, c.Resolve<engine::SignalBus>(), key);
     });
+    flow::InstallGameStateMachine(c);
     scenes::InstallScenes(c, engine);
     session::InstallSession(c, app.Preferences(), *app.Ports().clock, MIBBLE_VERSION);
     network::InstallNetwork(c);
@@ -117,6 +121,8 @@ void InstallServices(App& app)
                 c.Resolve<analytics::IAnalyticsService>().TrackEvent(category, action, corvel::Params::FromJson(parameters));
             },
             [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
+    ui::transition::InstallTransitionScreenDisplayer(c);
+    minigame::pause::InstallHomeScreenProvider(c);
     pause::InstallPauseManager(c);
     configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
 }

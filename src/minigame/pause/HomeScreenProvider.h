@@ -1,0 +1,34 @@
+// Lets game code show and hide the home overlay and switch its button, also before the overlay is up.
+#pragma once
+#include "engine/core/Weak.h"
+#include "engine/tasks/Task.h"
+
+namespace mibble::navigation {
+class StackNavigator;
+}
+
+namespace mibble::minigame::pause {
+
+class HomeScreen;
+
+class HomeScreenProvider {
+public:
+    explicit HomeScreenProvider(navigation::StackNavigator& stackNavigator) : _stackNavigator(stackNavigator) {}
+
+    // Fire-and-forget: the overlay comes from the catalogue a frame later.
+    void ShowHomeScreen();
+    // Pops the home navigator's top screen, if any.
+    void HideHomeScreen();
+    // Fire-and-forget: applied once a home screen is up, which may be at once. True lets the child press it.
+    void SetPauseButtonStatus(bool lockPause);
+
+private:
+    engine::Task<> LoadHomeScreen();
+    engine::Task<> ApplyPauseButtonStatus(bool lockPause);
+
+    navigation::StackNavigator& _stackNavigator;
+    engine::Weak<HomeScreen> _screen;
+    engine::TaskScope _tasks;
+};
+
+} // namespace mibble::minigame::pause
