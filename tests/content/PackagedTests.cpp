@@ -80,9 +80,16 @@ TEST_F(Packaged, AnUpdatableTopicCountsItsPackOnlyAtThePackagedVersion)
         EXPECT_FALSE(cat->VideoClip.empty());
     }
     device.config.values["assetsVersionKey"] = "4";
+    {
+        App app(device);
+        EXPECT_FALSE(app.provider->CheckAssetForExist<AnimalAssetData>("cat"));
+        EXPECT_EQ(device.Await(app.provider->GetAsset<AnimalAssetData>("cat")), nullptr);
+    }
+    // Topic settings that do not parse make every topic not updatable; the levels are still known.
+    device.config.values["buildDefaultAssetsData"] = "[{";
     App app(device);
-    EXPECT_FALSE(app.provider->CheckAssetForExist<AnimalAssetData>("cat"));
-    EXPECT_EQ(device.Await(app.provider->GetAsset<AnimalAssetData>("cat")), nullptr);
+    EXPECT_TRUE(app.provider->CheckAssetForExist<AnimalAssetData>("cat"));
+    EXPECT_TRUE(app.provider->GetLoadedAssetsMap().contains("A_LetterMiniGame"));
 }
 
 } // namespace
