@@ -15,7 +15,7 @@ constexpr int kOpenFrames = 3;     // a click is not a word
 constexpr int kCloseFrames = 25;   // a pause inside a word is not its end; this is most of the answer's delay
 constexpr int kMinVoicedFrames = 8;
 constexpr std::size_t kPrerollFrames = 20; // the soft start of a word lies under the gate
-constexpr std::size_t kAfterFrames = 10;   // and so does its soft end
+constexpr std::size_t kAfterFrames = 25;   // and so does its soft end
 constexpr std::size_t kMaxFrames = 500;
 
 double EnergyDb(std::span<const float> frame)
