@@ -14,6 +14,8 @@
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/speech/FileSpeech.h"
+#include "platform/speech/WordDecoder.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -138,6 +140,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
     b.files = std::make_unique<platform::PosixFileSystem>();
     b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{"drive", "mibble-device-id", "/", {}});
     b.http = std::make_unique<platform::CurlHttp>();
+    b.speech = std::make_unique<platform::FileSpeech>(platform::InstalledSpeechModel());
     auto settings = app::Settings::Load(options.settingsFile);
     _app = std::make_unique<app::App>(std::move(options), std::move(settings), std::move(b));
     _app->Start();
@@ -237,6 +240,12 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
             throw std::invalid_argument("focus takes on or off");
         GetEngine().Inject(FocusEvent{w[1] == "on"});
+        _driver.Wait(kFrame);
+    } else if (command == "say") {
+        if (w.size() != 2)
+            throw std::invalid_argument("say takes a sound file");
+        // The driver composes with the file-fed microphone, so this cast cannot miss.
+        static_cast<platform::FileSpeech&>(*_driver._app->Ports().speech).Say(w[1]);
         _driver.Wait(kFrame);
     } else if (command == "resize") {
         if (w.size() != 2)

@@ -9,12 +9,14 @@
 #include "engine/ports/Files.h"
 #include "engine/ports/Http.h"
 #include "engine/ports/Images.h"
+#include "engine/ports/Speech.h"
 #include "platform/clock/Clocks.h"
 #include "platform/device/LinuxDevice.h"
 #include "platform/display/SdlDisplay.h"
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/speech/NullSpeech.h"
 
 #include <stdexcept>
 
@@ -47,6 +49,8 @@ App::App(AppOptions options, Settings settings, Backends backends)
     if (!std::filesystem::exists(_options.packDir / "pack.json"))
         throw std::runtime_error("no content pack at " + _options.packDir.string() + " (build it with ./run)");
     _lock = std::make_unique<InstanceLock>(_options.dataDir);
+    if (!_backends.speech)
+        _backends.speech = std::make_unique<platform::NullSpeech>();
     _engine = std::make_unique<engine::Engine>(*_backends.clock, _backends.window.get(), _backends.display.get());
     RegisterBootScene(*this);
 }

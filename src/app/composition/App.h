@@ -17,6 +17,7 @@ class IImageCodec;
 class IFileSystem;
 class IDevice;
 class IHttp;
+class ISpeechRecognizer;
 } // namespace mibble::engine
 
 namespace mibble::app {
@@ -38,6 +39,8 @@ struct Backends {
     std::unique_ptr<engine::IFileSystem> files;
     std::unique_ptr<engine::IDevice> device;
     std::unique_ptr<engine::IHttp> http;
+    // Null where no microphone may be used: every recording then answers with an error.
+    std::unique_ptr<engine::ISpeechRecognizer> speech;
 };
 
 // The real device's back ends; throws with one line when the window cannot open.
