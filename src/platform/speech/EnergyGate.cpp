@@ -15,7 +15,6 @@ constexpr int kOpenFrames = 3;     // a click is not a word
 constexpr int kCloseFrames = 25;   // a pause inside a word is not its end; this is most of the answer's delay
 constexpr int kMinVoicedFrames = 8;
 constexpr std::size_t kPrerollFrames = 20; // the soft start of a word lies under the gate
-constexpr std::size_t kAfterFrames = 25;   // and so does its soft end
 constexpr std::size_t kMaxFrames = 500;
 
 double EnergyDb(std::span<const float> frame)
@@ -89,7 +88,6 @@ std::optional<std::vector<float>> EnergyGate::Frame(std::span<const float> frame
             _voiced = _above;
             _below = 0;
             _utterance.assign(_preroll.begin(), _preroll.end());
-            _loudEnd = _utterance.size();
             _preroll.clear();
         }
         return std::nullopt;
@@ -99,7 +97,6 @@ std::optional<std::vector<float>> EnergyGate::Frame(std::span<const float> frame
     if (loud) {
         ++_voiced;
         _below = 0;
-        _loudEnd = _utterance.size();
     } else {
         ++_below;
     }
@@ -109,11 +106,8 @@ std::optional<std::vector<float>> EnergyGate::Frame(std::span<const float> frame
     _open = false;
     _above = 0;
     std::optional<std::vector<float>> result;
-    if (_voiced >= kMinVoicedFrames) {
-        // The quiet wait for the end is not decoded: it only costs time.
-        _utterance.resize(std::min(_utterance.size(), _loudEnd + kAfterFrames * kFrame));
+    if (_voiced >= kMinVoicedFrames)
         result = std::move(_utterance);
-    }
     _utterance.clear();
     return result;
 }

@@ -34,7 +34,6 @@ private:
     int _above = 0;
     int _below = 0;
     int _voiced = 0;
-    std::size_t _loudEnd = 0; // where the last loud frame ends in the utterance
     std::size_t _fed = 0;
 };
 

@@ -22,10 +22,13 @@ constexpr double kSpeeds[] = {1.0, 0.84, 0.71};
 constexpr double kOtherWordWeight = 1e-3;
 constexpr double kLoopEntryWeight = 1e-3;
 constexpr double kLoopWeight = 1e-2;
-constexpr float kLanguageWeight = 6.5f;
+// How much the grammar's weights count against the sound, and how cheaply a noise may pass as a filler: set on
+// recorded voices (bench/speech), where more of either hears more words but also more wrong ones.
+constexpr float kLanguageWeight = 9.0f;
+// The dictionary's phones, and the model's own noise.
 constexpr const char* kPhones[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH", "EH", "ER", "EY",
                                    "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M",  "N",  "NG", "OW", "OY",
-                                   "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V",  "W",  "Y",  "Z",  "ZH"};
+                                   "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V",  "W",  "Y",  "Z",  "ZH", "+NSN+"};
 constexpr const char* kPhonePrefix = "+phone+";
 
 std::string Lower(std::string text)
@@ -60,10 +63,10 @@ WordDecoder::WordDecoder(const std::filesystem::path& modelFolder)
     auto hmm = (modelFolder / "en-us" / "en-us").string();
     auto dict = (modelFolder / "en-us" / "cmudict-en-us.dict").string();
     // Whole utterances, kept whole: the gate has already cut them, and a wide search finds a child's word that
-    // a narrow one prunes early.
+    // a narrow one prunes early. Each utterance is normalised on its own, so earlier tries do not colour the next.
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(), "-samprate",
                                    "16000", "-remove_silence", "no", "-bestpath", "no", "-beam", "1e-80", "-wbeam",
-                                   "1e-60", "-pbeam", "1e-80", "-logfn", "/dev/null", nullptr);
+                                   "1e-60", "-pbeam", "1e-80", "-fillprob", "1e-3", "-cmn", "batch", "-logfn", "/dev/null", nullptr);
     if (!config)
         throw SpeechModelError("the speech model's settings were refused");
     _decoder = ps_init(config);
@@ -111,9 +114,11 @@ void WordDecoder::Expect(const std::string& expected, const std::vector<std::str
             from = to;
         }
     }
-    transitions.push_back(fmt::format("T 0 2 {}", kLoopEntryWeight));
-    for (const char* phone : kPhones)
+    // The loop's first phone is its entry, so a short noise costs no more than another word.
+    for (const char* phone : kPhones) {
+        transitions.push_back(fmt::format("T 0 2 {} {}{}", kLoopEntryWeight, kPhonePrefix, phone));
         transitions.push_back(fmt::format("T 2 2 {} {}{}", kLoopWeight, kPhonePrefix, phone));
+    }
     transitions.push_back("T 2 1 1.0");
 
     auto text = fmt::format("FSG_BEGIN word\nN {}\nS 0\nF 1\n{}\nFSG_END\n", states, fmt::join(transitions, "\n"));
