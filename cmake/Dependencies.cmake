@@ -13,6 +13,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil libswresample)
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 find_package(OpenSSL REQUIRED)
 # Debian's pocketsphinx.pc names a header folder the package does not ship, which an imported target refuses.
 pkg_check_modules(POCKETSPHINX REQUIRED pocketsphinx sphinxbase)
@@ -28,3 +29,10 @@ target_link_libraries(pocketsphinx INTERFACE ${POCKETSPHINX_LINK_LIBRARIES})
 pkg_get_variable(POCKETSPHINX_MODELDIR pocketsphinx modeldir)
 # Tests run their servers on it; the app never links it.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Text to speech: the engine, one voice and the English front end it needs. Debian ships no pkg-config file.
+find_library(FLITE_LIBRARY flite REQUIRED)
+find_library(FLITE_VOICE_LIBRARY flite_cmu_us_slt REQUIRED)
+find_library(FLITE_ENGLISH_LIBRARY flite_usenglish REQUIRED)
+find_library(FLITE_LEXICON_LIBRARY flite_cmulex REQUIRED)
+set(FLITE_LIBRARIES ${FLITE_VOICE_LIBRARY} ${FLITE_ENGLISH_LIBRARY} ${FLITE_LEXICON_LIBRARY} ${FLITE_LIBRARY})
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

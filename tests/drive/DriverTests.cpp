@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -46,7 +47,9 @@ TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSameAnswersTwice)
     EXPECT_EQ(first, second);
     auto last = nlohmann::json::parse(first.back());
     EXPECT_TRUE(last["ok"]);
-    EXPECT_NEAR(last["time"].get<double>(), 23.5, 1.0);
+    // The monkey finishes the gesture it has begun, so it may run a little over its time.
+    EXPECT_GE(last["time"].get<double>(), 23.5);
+    EXPECT_LT(last["time"].get<double>(), 27.0);
 }
 
 TEST_F(DriverTest, AFailedCommandSaysWhyAndIsCounted)
@@ -60,6 +63,19 @@ TEST_F(DriverTest, AFailedCommandSaysWhyAndIsCounted)
     }
     EXPECT_EQ(driver.Failures(), 7);
     EXPECT_TRUE(driver.Execute("wait 0.5")["ok"]);
+}
+
+TEST_F(DriverTest, StartUpShowsTheLoadingScreenWithMibble)
+{
+    drive::Driver driver(Options("boot"), {});
+    EXPECT_TRUE(driver.Execute("until Status 5")["ok"]);
+    auto tree = driver.Execute("tree");
+    std::map<std::string, std::string> shown;
+    for (auto& node : tree["nodes"])
+        shown[node["name"].get<std::string>()] = node["text"].get<std::string>();
+    EXPECT_EQ(shown["Status"], "Getting everything ready");
+    EXPECT_TRUE(shown.contains("body")) << "Mibble stands in the meadow";
+    EXPECT_TRUE(shown.contains("Fill")) << "the progress bar";
 }
 
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)

@@ -7,7 +7,7 @@
 namespace mibble::engine {
 
 // The plugin's message methods, in its own words.
-enum class SpeechMessageKind {
+enum class RecognitionMessageKind {
     ReadyForSpeech,
     BeginningOfSpeech,
     EndOfSpeech,
@@ -19,15 +19,15 @@ enum class SpeechMessageKind {
     RequestPermissionStatus,
 };
 
-struct SpeechMessage {
-    SpeechMessageKind kind;
+struct RecognitionMessage {
+    RecognitionMessageKind kind;
     // The message's one text argument; an error carries its code as decimal text.
     std::string text;
-    bool operator==(const SpeechMessage&) const = default;
+    bool operator==(const RecognitionMessage&) const = default;
 };
 
 // Error codes a recogniser answers with.
-enum class SpeechError { NetworkTimeout = 1, Network, Audio, Server, Client, SpeechTimeout, NoMatch, RecognizerBusy, InsufficientPermissions };
+enum class RecognitionError { NetworkTimeout = 1, Network, Audio, Server, Client, SpeechTimeout, NoMatch, RecognizerBusy, InsufficientPermissions };
 
 class ISpeechRecognizer {
 public:
@@ -37,7 +37,7 @@ public:
     virtual void Start(std::string expectedWord, std::vector<std::string> vocabulary) = 0;
     virtual void Stop() = 0;
     // The messages since the last poll, oldest first.
-    virtual std::vector<SpeechMessage> Poll() = 0;
+    virtual std::vector<RecognitionMessage> Poll() = 0;
 };
 
 } // namespace mibble::engine

@@ -9,7 +9,9 @@ namespace mibble::engine {
 
 SceneManager::SceneManager() = default;
 
-SceneManager::~SceneManager()
+SceneManager::~SceneManager() { Clear(); }
+
+void SceneManager::Clear()
 {
     // Newest first, so a scene never outlives the one it was loaded over.
     while (!_scenes.empty()) {
@@ -19,7 +21,10 @@ SceneManager::~SceneManager()
     _unloaded.clear();
 }
 
-void SceneManager::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder, Persistence persistence)
+{
+    _builders[std::move(name)] = Registration{std::move(builder), persistence};
+}
 
 Task<> SceneManager::Build(Builder builder, Scene* scene) { co_await builder(scene); }
 
@@ -28,11 +33,12 @@ Task<> SceneManager::Load(std::string name, LoadMode mode)
     auto it = _builders.find(name);
     if (it == _builders.end())
         throw std::invalid_argument("no scene named '" + name + "'");
-    Builder builder = it->second;
+    Builder builder = it->second.builder;
     co_await NextFrame();
     if (mode == LoadMode::Single)
         for (auto* loaded : Loaded())
-            Unload(loaded->Name());
+            if (_builders.at(loaded->Name()).persistence != Persistence::Lasting)
+                Unload(loaded->Name());
     _scenes.push_back(Entry{std::make_unique<Scene>(name), false});
     Scene* scene = _scenes.back().scene.get();
     std::weak_ptr<void> alive = scene->Token();

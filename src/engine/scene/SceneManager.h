@@ -14,6 +14,8 @@ namespace mibble::engine {
 class Scene;
 
 enum class LoadMode { Single, Additive };
+// A lasting scene (the screens that stand over every other) survives single-mode loads.
+enum class Persistence { UntilReplaced, Lasting };
 
 class SceneManager {
 public:
@@ -23,10 +25,10 @@ public:
     SceneManager();
     ~SceneManager();
 
-    void Register(std::string name, Builder builder);
+    void Register(std::string name, Builder builder, Persistence persistence = Persistence::UntilReplaced);
     bool Has(const std::string& name) const { return _builders.contains(name); }
 
-    // Ends when the scene is built. Single mode unloads every other scene first. An unknown name or a failed build
+    // Ends when the scene is built. Single mode unloads every other scene that does not last first. An unknown name or a failed build
     // throws to the caller and leaves no half-built scene behind.
     Task<> Load(std::string name, LoadMode mode);
     void Unload(const std::string& name);
@@ -38,6 +40,8 @@ public:
     std::vector<Scene*> Visible() const;
     // Frees scenes unloaded during the frame.
     void EndFrame();
+    // Destroys every scene now, newest first: the app is going away.
+    void Clear();
 
 private:
     static Task<> Build(Builder builder, Scene* scene);
@@ -46,7 +50,11 @@ private:
         std::unique_ptr<Scene> scene;
         bool ready = false;
     };
-    std::map<std::string, Builder> _builders;
+    struct Registration {
+        Builder builder;
+        Persistence persistence;
+    };
+    std::map<std::string, Registration> _builders;
     std::vector<Entry> _scenes;
     std::vector<std::unique_ptr<Scene>> _unloaded;
 };

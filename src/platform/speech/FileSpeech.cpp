@@ -21,7 +21,7 @@ void FileSpeech::Start(std::string expectedWord, std::vector<std::string> vocabu
 {
     _listening = true;
     _worker.Start(std::move(expectedWord), std::move(vocabulary));
-    _worker.Post({engine::SpeechMessageKind::ReadyForSpeech, "ready for speech"});
+    _worker.Post({engine::RecognitionMessageKind::ReadyForSpeech, "ready for speech"});
 }
 
 void FileSpeech::Stop()

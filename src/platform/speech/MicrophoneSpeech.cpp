@@ -6,8 +6,8 @@
 
 namespace mibble::platform {
 
-using engine::SpeechError;
-using engine::SpeechMessageKind;
+using engine::RecognitionError;
+using engine::RecognitionMessageKind;
 
 namespace {
 
@@ -37,11 +37,11 @@ void MicrophoneSpeech::Start(std::string expectedWord, std::vector<std::string> 
     Close();
     _worker.Stop();
     if (!_permitted()) {
-        _worker.PostError(SpeechError::InsufficientPermissions, "the microphone is not permitted");
+        _worker.PostError(RecognitionError::InsufficientPermissions, "the microphone is not permitted");
         return;
     }
     if (!_audioReady) {
-        _worker.PostError(SpeechError::Audio, SDL_GetError());
+        _worker.PostError(RecognitionError::Audio, SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
@@ -55,12 +55,12 @@ void MicrophoneSpeech::Start(std::string expectedWord, std::vector<std::string> 
     // SDL converts to what we asked for, so the callback always sees 16 kHz mono floats.
     _device = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &wanted, &got, 0);
     if (_device == 0) {
-        _worker.PostError(SpeechError::Audio, SDL_GetError());
+        _worker.PostError(RecognitionError::Audio, SDL_GetError());
         return;
     }
     _worker.Start(std::move(expectedWord), std::move(vocabulary));
     SDL_PauseAudioDevice(_device, SDL_FALSE);
-    _worker.Post({SpeechMessageKind::ReadyForSpeech, "ready for speech"});
+    _worker.Post({RecognitionMessageKind::ReadyForSpeech, "ready for speech"});
 }
 
 void MicrophoneSpeech::Stop()

@@ -16,7 +16,7 @@ public:
 
     void Start(std::string expectedWord, std::vector<std::string> vocabulary) override;
     void Stop() override;
-    std::vector<engine::SpeechMessage> Poll() override { return _worker.Poll(); }
+    std::vector<engine::RecognitionMessage> Poll() override { return _worker.Poll(); }
 
 private:
     void Close();

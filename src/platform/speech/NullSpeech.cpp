@@ -4,8 +4,8 @@ namespace mibble::platform {
 
 void NullSpeech::Start(std::string, std::vector<std::string>)
 {
-    _messages.push_back({engine::SpeechMessageKind::ErrorMessage, "no microphone"});
-    _messages.push_back({engine::SpeechMessageKind::Error, std::to_string(static_cast<int>(engine::SpeechError::Audio))});
+    _messages.push_back({engine::RecognitionMessageKind::ErrorMessage, "no microphone"});
+    _messages.push_back({engine::RecognitionMessageKind::Error, std::to_string(static_cast<int>(engine::RecognitionError::Audio))});
 }
 
 } // namespace mibble::platform

@@ -10,10 +10,10 @@ class NullSpeech final : public engine::ISpeechRecognizer {
 public:
     void Start(std::string expectedWord, std::vector<std::string> vocabulary) override;
     void Stop() override {}
-    std::vector<engine::SpeechMessage> Poll() override { return std::exchange(_messages, {}); }
+    std::vector<engine::RecognitionMessage> Poll() override { return std::exchange(_messages, {}); }
 
 private:
-    std::vector<engine::SpeechMessage> _messages;
+    std::vector<engine::RecognitionMessage> _messages;
 };
 
 } // namespace mibble::platform

@@ -9,9 +9,9 @@
 
 namespace mibble::platform {
 
-using engine::SpeechError;
-using engine::SpeechMessage;
-using engine::SpeechMessageKind;
+using engine::RecognitionError;
+using engine::RecognitionMessage;
+using engine::RecognitionMessageKind;
 
 SpeechWorker::SpeechWorker(std::filesystem::path modelFolder)
     : _thread([this, modelFolder] { Run(modelFolder); })
@@ -53,22 +53,22 @@ void SpeechWorker::Settle()
     _changed.wait(lock, [this] { return _jobs.empty() && !_busy; });
 }
 
-void SpeechWorker::Post(SpeechMessage message)
+void SpeechWorker::Post(RecognitionMessage message)
 {
     std::lock_guard lock(_mutex);
     _messages.push_back(std::move(message));
 }
 
-std::vector<SpeechMessage> SpeechWorker::Poll()
+std::vector<RecognitionMessage> SpeechWorker::Poll()
 {
     std::lock_guard lock(_mutex);
     return std::exchange(_messages, {});
 }
 
-void SpeechWorker::PostError(SpeechError code, const std::string& why)
+void SpeechWorker::PostError(RecognitionError code, const std::string& why)
 {
-    Post({SpeechMessageKind::ErrorMessage, why});
-    Post({SpeechMessageKind::Error, std::to_string(static_cast<int>(code))});
+    Post({RecognitionMessageKind::ErrorMessage, why});
+    Post({RecognitionMessageKind::Error, std::to_string(static_cast<int>(code))});
 }
 
 void SpeechWorker::Run(std::filesystem::path modelFolder)
@@ -100,7 +100,7 @@ void SpeechWorker::Run(std::filesystem::path modelFolder)
                 listening = 0;
                 gate.Reset();
                 if (!decoder) {
-                    PostError(SpeechError::Client, fmt::format("no speech model: {}", modelError));
+                    PostError(RecognitionError::Client, fmt::format("no speech model: {}", modelError));
                 } else {
                     decoder->Expect(begin->expected, begin->vocabulary);
                     listening = begin->generation;
@@ -110,14 +110,14 @@ void SpeechWorker::Run(std::filesystem::path modelFolder)
                     auto heard = decoder->Judge(utterance);
                     // A word heard after Stop belongs to nobody.
                     if (heard && listening == _generation)
-                        Post({SpeechMessageKind::PartialResults, *heard});
+                        Post({RecognitionMessageKind::PartialResults, *heard});
                 }
             }
         } catch (const UnknownWordError& error) {
-            PostError(SpeechError::Client, error.what());
+            PostError(RecognitionError::Client, error.what());
         } catch (const std::exception& error) {
             listening = 0;
-            PostError(SpeechError::Client, error.what());
+            PostError(RecognitionError::Client, error.what());
         }
         lock.lock();
     }

@@ -30,10 +30,10 @@ public:
     // Waits until everything fed so far has been judged.
     void Settle();
 
-    void Post(engine::SpeechMessage message);
+    void Post(engine::RecognitionMessage message);
     // An error as the recogniser reports it: why, for the log, then the code.
-    void PostError(engine::SpeechError code, const std::string& why);
-    std::vector<engine::SpeechMessage> Poll();
+    void PostError(engine::RecognitionError code, const std::string& why);
+    std::vector<engine::RecognitionMessage> Poll();
 
 private:
     struct Begin {
@@ -54,7 +54,7 @@ private:
     std::deque<Job> _jobs;
     bool _busy = false;
     bool _quitting = false;
-    std::vector<engine::SpeechMessage> _messages;
+    std::vector<engine::RecognitionMessage> _messages;
     std::atomic<std::uint64_t> _generation = 0;
     std::thread _thread;
 };

@@ -13,7 +13,7 @@
 namespace mibble::services {
 
 using engine::Log;
-using engine::SpeechMessageKind;
+using engine::RecognitionMessageKind;
 
 namespace {
 
@@ -155,18 +155,18 @@ void SpeechToText::onRequestPermissionStatus(const std::string& text)
     onRequestPermissionStatusCallback.Invoke(text == "true");
 }
 
-void SpeechToText::Deliver(const engine::SpeechMessage& message)
+void SpeechToText::Deliver(const engine::RecognitionMessage& message)
 {
     switch (message.kind) {
-    case SpeechMessageKind::ReadyForSpeech: onReadyForSpeech(message.text); break;
-    case SpeechMessageKind::BeginningOfSpeech: onBeginningOfSpeech(message.text); break;
-    case SpeechMessageKind::EndOfSpeech: onEndOfSpeech(message.text); break;
-    case SpeechMessageKind::PartialResults: onPartialResults(message.text); break;
-    case SpeechMessageKind::Results: onResults(message.text); break;
-    case SpeechMessageKind::Error: onError(message.text); break;
-    case SpeechMessageKind::ErrorMessage: onErrorMessage(message.text); break;
-    case SpeechMessageKind::RmsChanged: onRmsChanged(message.text); break;
-    case SpeechMessageKind::RequestPermissionStatus: onRequestPermissionStatus(message.text); break;
+    case RecognitionMessageKind::ReadyForSpeech: onReadyForSpeech(message.text); break;
+    case RecognitionMessageKind::BeginningOfSpeech: onBeginningOfSpeech(message.text); break;
+    case RecognitionMessageKind::EndOfSpeech: onEndOfSpeech(message.text); break;
+    case RecognitionMessageKind::PartialResults: onPartialResults(message.text); break;
+    case RecognitionMessageKind::Results: onResults(message.text); break;
+    case RecognitionMessageKind::Error: onError(message.text); break;
+    case RecognitionMessageKind::ErrorMessage: onErrorMessage(message.text); break;
+    case RecognitionMessageKind::RmsChanged: onRmsChanged(message.text); break;
+    case RecognitionMessageKind::RequestPermissionStatus: onRequestPermissionStatus(message.text); break;
     }
 }
 

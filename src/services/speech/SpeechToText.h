@@ -75,7 +75,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Deliver(const engine::SpeechMessage& message);
+    void Deliver(const engine::RecognitionMessage& message);
 
     engine::ISpeechRecognizer& _recognizer;
     engine::IClock& _clock;

@@ -14,7 +14,7 @@
 #include <random>
 
 namespace mibble::engine {
-void PrintTo(const SpeechMessage& message, std::ostream* out)
+void PrintTo(const RecognitionMessage& message, std::ostream* out)
 {
     *out << static_cast<int>(message.kind) << " \"" << message.text << "\"";
 }
@@ -23,8 +23,8 @@ void PrintTo(const SpeechMessage& message, std::ostream* out)
 namespace {
 
 using namespace mibble;
-using engine::SpeechMessage;
-using engine::SpeechMessageKind;
+using engine::RecognitionMessage;
+using engine::RecognitionMessageKind;
 
 const std::vector<std::string> kWords = {"ball", "banana", "cat", "dog", "elephant", "apple", "house", "moon"};
 
@@ -50,11 +50,11 @@ std::filesystem::path Spoken(const fixtures::TempFolder& folder, const std::stri
     return path;
 }
 
-std::vector<SpeechMessage> Partials(const std::vector<SpeechMessage>& messages)
+std::vector<RecognitionMessage> Partials(const std::vector<RecognitionMessage>& messages)
 {
-    std::vector<SpeechMessage> partials;
+    std::vector<RecognitionMessage> partials;
     for (const auto& m : messages)
-        if (m.kind == SpeechMessageKind::PartialResults)
+        if (m.kind == RecognitionMessageKind::PartialResults)
             partials.push_back(m);
     return partials;
 }
@@ -83,12 +83,12 @@ TEST_F(FileSpeechTest, HearsTheWordItWaitsForAndNoOtherWordAsIt)
         speech.Say(Spoken(folder, c.said));
         auto messages = speech.Poll();
         ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.front().kind, SpeechMessageKind::ReadyForSpeech);
+        EXPECT_EQ(messages.front().kind, RecognitionMessageKind::ReadyForSpeech);
         auto partials = Partials(messages);
         if (c.said == c.expected)
-            EXPECT_EQ(partials, (std::vector<SpeechMessage>{{SpeechMessageKind::PartialResults, c.said}})) << c.said;
+            EXPECT_EQ(partials, (std::vector<RecognitionMessage>{{RecognitionMessageKind::PartialResults, c.said}})) << c.said;
         else
-            EXPECT_EQ(std::count(partials.begin(), partials.end(), SpeechMessage{SpeechMessageKind::PartialResults, c.expected}), 0)
+            EXPECT_EQ(std::count(partials.begin(), partials.end(), RecognitionMessage{RecognitionMessageKind::PartialResults, c.expected}), 0)
                 << c.said << " said, " << c.expected << " expected";
         speech.Stop();
     }
@@ -118,7 +118,7 @@ TEST_F(FileSpeechTest, AWordNotInTheDictionaryIsAnErrorAndTheNextStartStillHears
     speech.Say(Spoken(folder, "ball"));
     auto messages = speech.Poll();
     EXPECT_TRUE(Partials(messages).empty());
-    EXPECT_NE(std::find(messages.begin(), messages.end(), SpeechMessage{SpeechMessageKind::Error, "5"}), messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), RecognitionMessage{RecognitionMessageKind::Error, "5"}), messages.end());
 
     speech.Start("ball", {"ball", "zorblaxit"});
     speech.Say(Spoken(folder, "ball"));
@@ -140,13 +140,13 @@ TEST(NoMicrophone, EveryStartAnswersAnError)
     none.Start("ball", kWords);
     auto messages = none.Poll();
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), (SpeechMessage{SpeechMessageKind::Error, "3"}));
+    EXPECT_EQ(messages.back(), (RecognitionMessage{RecognitionMessageKind::Error, "3"}));
 
     platform::MicrophoneSpeech forbidden(platform::InstalledSpeechModel(), [] { return false; });
     forbidden.Start("ball", kWords);
     messages = forbidden.Poll();
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), (SpeechMessage{SpeechMessageKind::Error, "9"}));
+    EXPECT_EQ(messages.back(), (RecognitionMessage{RecognitionMessageKind::Error, "9"}));
     EXPECT_TRUE(Partials(messages).empty());
 }
 

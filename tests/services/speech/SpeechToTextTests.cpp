@@ -14,8 +14,8 @@
 namespace {
 
 using namespace mibble;
-using engine::SpeechMessage;
-using engine::SpeechMessageKind;
+using engine::RecognitionMessage;
+using engine::RecognitionMessageKind;
 using services::SpeechToText;
 
 struct ScriptedRecognizer final : engine::ISpeechRecognizer {
@@ -25,12 +25,12 @@ struct ScriptedRecognizer final : engine::ISpeechRecognizer {
         heardFrom = std::move(vocabulary);
     }
     void Stop() override { ++stops; }
-    std::vector<SpeechMessage> Poll() override { return std::exchange(pending, {}); }
+    std::vector<RecognitionMessage> Poll() override { return std::exchange(pending, {}); }
 
     std::vector<std::string> starts;
     std::vector<std::string> heardFrom;
     int stops = 0;
-    std::vector<SpeechMessage> pending;
+    std::vector<RecognitionMessage> pending;
 };
 
 class SpeechToTextTest : public ::testing::Test {
@@ -88,7 +88,7 @@ TEST_F(SpeechToTextTest, EachPartialResultMovesTheTimeOutAndTheFirstFrameAfterIt
 {
     bridge.StartRecording();
     Frames(6.5);
-    recognizer.pending.push_back({SpeechMessageKind::PartialResults, "dog"});
+    recognizer.pending.push_back({RecognitionMessageKind::PartialResults, "dog"});
     Frames(1.0 / 64);
     EXPECT_EQ(partials, (std::vector<std::string>{"dog"}));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "SpeechAndRecord -> [SpeechToText] -> on partial result dog"));
@@ -109,7 +109,7 @@ TEST_F(SpeechToTextTest, EachPartialResultMovesTheTimeOutAndTheFirstFrameAfterIt
 TEST_F(SpeechToTextTest, AFinalResultLeavesTheRecordingToItsTimeOut)
 {
     bridge.StartRecording();
-    recognizer.pending.push_back({SpeechMessageKind::Results, "cat"});
+    recognizer.pending.push_back({RecognitionMessageKind::Results, "cat"});
     Frames(1.0 / 64);
     EXPECT_EQ(results, (std::vector<std::string>{"cat"}));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "SpeechAndRecord -> [SpeechToText] -> On Results not null:  cat "));

@@ -36,7 +36,7 @@ def levels(path):
     report = subprocess.run(["sox", str(path), "-n", "stats"], capture_output=True).stderr.decode()
     peak = float(re.search(r"Pk lev dB\s+(-?[\d.]+|-inf)", report).group(1))
     rms = float(re.search(r"RMS lev dB\s+(-?[\d.]+|-inf)", report).group(1))
-    length = float(run(["soxi", "-D", str(path)]).decode())
+    length = float(re.search(r"Length s\s+([\d.]+)", report).group(1))
     return peak, rms, length
 
 

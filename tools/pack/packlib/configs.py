@@ -2,7 +2,7 @@
 import json
 from pathlib import Path
 
-from . import sounds, video
+from . import colours, sounds, video
 from .jobs import Job
 from .layout import ASSETS, FOLDERS, GAME_VALUES, MANIFEST, WORD_TOPICS
 
@@ -54,26 +54,18 @@ def default_assets(target):
 def menu(target):
     levels = _levels()
     config = _load("menu.json")
-    config["ColorDictionary"] = [{"Level": e["id"], "Color": e["color"]} for _, e in levels.levels("ColorMiniGame")]
+    scenes = colours.load()
+    config["ColorDictionary"] = [{"Level": e["id"], "Color": colours.rgb(scenes, e)} for _, e in levels.levels("ColorMiniGame")]
     _write(target, config)
 
 
 def colour_stages(target):
-    """Each colour level's stage colours: soft tints of the colour, so the taught colour stays the loudest."""
-    levels = _levels()
-    stages = []
-    for _, entry in levels.levels("ColorMiniGame"):
-        tint = lambda share: _mix(entry["color"], "#FFF8EC", share)
-        stages.append({"Level": entry["id"], "StageColors": [
-            {"Stage": "FirstFindColor", "Color": tint(0.18)}, {"Stage": "SpeakOutLoutColor1", "Color": tint(0.3)},
-            {"Stage": "SpeakOutLoutColor2", "Color": tint(0.3)}, {"Stage": "SecondFindColor", "Color": tint(0.24)}]})
+    """Each colour level's stage colours, as the colour scenes give them."""
+    levels, scenes = _levels(), colours.load()
+    stages = [{"Level": e["id"], "StageColors": [{"Stage": stage, "Color": colour} for stage, colour in
+                                                  colours.scene_level(scenes, e)["stageColors"].items()]}
+              for _, e in levels.levels("ColorMiniGame")]
     _write(target, {"StagesColors": stages})
-
-
-def _mix(colour, base, share):
-    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(base[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x * share + y * (1 - share)):02X}" for x, y in zip(a, b))
 
 
 def audio_config(target, voice_ids, out):
@@ -104,9 +96,9 @@ def jobs(levels, out):
         Job("remote defaults", remote_defaults, (config / "remote_defaults.json", take_files),
             [config / "remote_defaults.json"], [MANIFEST, SOURCES / "remote_defaults.json"] + takes),
         Job("packaged assets", default_assets, (config / "default_assets.json",), [config / "default_assets.json"], [MANIFEST]),
-        Job("menu", menu, (config / "menu.json",), [config / "menu.json"], [MANIFEST, SOURCES / "menu.json"]),
-        Job("colour stages", colour_stages, (config / "color_stages.json",), [config / "color_stages.json"], [MANIFEST]),
+        Job("menu", menu, (config / "menu.json",), [config / "menu.json"], [MANIFEST, SOURCES / "menu.json", colours.SOURCE]),
+        Job("colour stages", colour_stages, (config / "color_stages.json",), [config / "color_stages.json"], [MANIFEST, colours.SOURCE]),
         Job("audio configuration", audio_config, (out / "audio" / "config.json", clips.audio_ids, out),
             [out / "audio" / "config.json"], [MANIFEST, SOURCES / "audio.json"] + sounds.sources(),
-            sorted(str(p) for p in clips.audio_ids.values())),
+            sorted(f"{audio_id}={path}" for audio_id, path in clips.audio_ids.items())),
     ]

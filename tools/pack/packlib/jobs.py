@@ -8,6 +8,8 @@ from concurrent.futures import ProcessPoolExecutor, as_completed
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from .layout import CHECK_CACHE
+
 STATE_NAME = ".build-state.json"
 
 
@@ -94,7 +96,7 @@ class Runner:
     def remove_leftovers(self):
         """Files of levels or sounds that are no longer in the sources leave the pack."""
         for path in sorted(self.out.rglob("*"), reverse=True):
-            if path.is_file() and path.name != STATE_NAME and str(path) not in self.produced:
+            if path.is_file() and path.name not in (STATE_NAME, CHECK_CACHE) and str(path) not in self.produced:
                 path.unlink()
             elif path.is_dir() and not any(path.iterdir()):
                 path.rmdir()

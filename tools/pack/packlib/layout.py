@@ -37,6 +37,9 @@ TOPIC_FILES = {
 }
 
 
+CHECK_CACHE = ".check-cache.json"  # kept in the pack by the check; not content
+
+
 def resource(out, topic, level_id, name):
     return Path(out) / "Resources" / FOLDERS[topic] / level_id / name
 

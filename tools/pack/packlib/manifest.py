@@ -2,11 +2,11 @@
 import json
 import re
 
+from . import colours, figures
 from .layout import FOLDERS, MANIFEST, WORD_TOPICS
 
 FIGURE_TYPES = ["Star", "Circle", "Rhombus", "Triangle", "Square", "Rectangle", "Heart", "Plus"]
 _ID = re.compile(r"^[A-Za-z0-9_]+$")
-_HEX = re.compile(r"^#[0-9A-Fa-f]{6}$")
 
 
 class ManifestError(Exception):
@@ -34,20 +34,26 @@ class Manifest:
         return sorted(names)
 
 
-def color_voice_id(entry):
-    """The audio id of a spoken colour name, as the colour scenes name it."""
-    return entry["word"].capitalize()
-
-
 def load(path=MANIFEST, icon_names=None):
     try:
         data = json.loads(path.read_text())
     except (OSError, json.JSONDecodeError) as error:
         raise ManifestError(f"{path.name}: {error}") from None
     problems = list(_problems(data, icon_names))
+    if not problems:
+        topics = data["topics"]
+        problems += colours.problems(_data(colours.SOURCE), topics.get("ColorMiniGame", []))
+        problems += figures.problems(_data(figures.SOURCE), topics.get("FigureMiniGame", []))
     if problems:
         raise ManifestError(f"{path.name}: " + "\n  ".join(problems))
     return Manifest(data)
+
+
+def _data(path):
+    try:
+        return json.loads(path.read_text())
+    except (OSError, json.JSONDecodeError) as error:
+        raise ManifestError(f"{path.name}: {error}") from None
 
 
 def _problems(data, icon_names):
@@ -89,11 +95,6 @@ def _entry_problems(topic, entry, icon_names):
     if topic == "LetterMiniGame" or topic in WORD_TOPICS:
         if not isinstance(entry.get("picture"), str):
             yield "picture is missing"
-    if topic == "ColorMiniGame":
-        if not _HEX.match(str(entry.get("color", ""))):
-            yield "color must be #RRGGBB"
-        if not (isinstance(entry.get("pictures"), list) and len(entry["pictures"]) == 3):
-            yield "pictures must name three pictures of that colour"
     if topic == "FigureMiniGame" and entry["id"] not in FIGURE_TYPES:
         yield f"id must be one of {', '.join(FIGURE_TYPES)}"
     if topic == "NumberMiniGame" and not entry["id"].isdigit():

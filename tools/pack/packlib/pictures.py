@@ -1,4 +1,4 @@
-"""Word pictures and their stroke forms, the drawn glyphs of letters and numerals, and our own art."""
+"""Word pictures and their stroke forms, and our own art."""
 import re
 import shutil
 import tempfile
@@ -10,7 +10,6 @@ from .proc import run
 
 SIZE = 512  # sharp at the largest card size of a 2560x1440 screen
 INK, PLUM_TINT = "#3A3160", "#CFC4F5"
-GLYPH_COLOURS = ["#FF7A6B", "#8E6CF0", "#2FBFB0", "#F5A300", "#5DB84C"]
 
 # The stroke form: the picture's silhouette in a soft tint with an ink outline.
 _STROKE_FILTER = f"""<defs><filter id="stroke" x="-10%" y="-10%" width="120%" height="120%">
@@ -35,28 +34,6 @@ def rasterise_stroke(svg, png, size):
         rasterise(temp.name, png, size)
 
 
-def draw_glyph(text, png, colour, dots):
-    """A letter or numeral in the reading font, with a soft shadow; numerals can show their count as dots."""
-    size = 64 if dots else 80
-    baseline = 58 if dots else 76
-    dot_row = ""
-    if dots:
-        step = min(9, 88 / dots)
-        start = 50 - step * (dots - 1) / 2
-        dot_row = "".join(f'<circle cx="{start + i * step:.2f}" cy="86" r="{min(3.6, step * 0.4):.2f}" fill="{colour}"/>'
-                          for i in range(dots))
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'
-           f'<text x="51.5" y="{baseline + 2.5}" font-family="Andika" font-weight="bold" font-size="{size}" '
-           f'text-anchor="middle" fill="{INK}" fill-opacity="0.18">{text}</text>'
-           f'<text x="50" y="{baseline}" font-family="Andika" font-weight="bold" font-size="{size}" '
-           f'text-anchor="middle" fill="{colour}" stroke="{INK}" stroke-width="1.6" paint-order="stroke">{text}</text>'
-           f'{dot_row}</svg>')
-    with tempfile.NamedTemporaryFile("w", suffix=".svg") as temp:
-        temp.write(svg)
-        temp.flush()
-        rasterise(temp.name, png, SIZE)
-
-
 def rasterise_art(svg, png):
     # Art is drawn in 1280x720 reference pixels; twice that is sharp on a 2560x1440 screen.
     run(["rsvg-convert", "-z", "2", "-o", str(png), str(svg)])
@@ -75,16 +52,6 @@ def raster_jobs(manifest, icons, out):
         jobs.append(Job(f"picture {name}", rasterise, (svg, cache / f"{name}.png", SIZE), [cache / f"{name}.png"], [svg], SIZE))
         jobs.append(Job(f"stroke {name}", rasterise_stroke, (svg, cache / f"{name}.stroke.png", SIZE),
                         [cache / f"{name}.stroke.png"], [svg], SIZE))
-    for index, (topic, entry) in enumerate(manifest.levels("LetterMiniGame", "NumberMiniGame")):
-        colour = GLYPH_COLOURS[index % len(GLYPH_COLOURS)]
-        level = entry["id"]
-        if topic == "LetterMiniGame":
-            glyphs = [("LetterIcon.png", level, 0), ("MenuIcon.png", level + level.lower(), 0)]
-        else:
-            glyphs = [("NumberIcon.png", level, 0), ("menuIcon.png", level, int(level))]
-        for name, text, dots in glyphs:
-            target = resource(out, topic, level, name)
-            jobs.append(Job(f"glyph {level} {name}", draw_glyph, (text, target, colour, dots), [target], [], [text, colour, dots]))
     return jobs
 
 
@@ -103,9 +70,6 @@ def copy_jobs(manifest, out):
         level = entry["id"]
         if topic == "LetterMiniGame":
             place(topic, level, "Icon.png", picture(out, entry["picture"]))
-        elif topic == "ColorMiniGame":
-            for number, name in enumerate(entry["pictures"], 1):
-                place(topic, level, f"Icon{number}.png", picture(out, name))
         elif "picture" in entry:
             place(topic, level, "icon.png", picture(out, entry["picture"]))
             place(topic, level, "stroke.png", picture(out, entry["picture"], stroke=True))
@@ -121,7 +85,15 @@ def art_jobs(out):
         target = (Path(out) / "mibble" / relative.relative_to("mibble")) if relative.parts[0] == "mibble" \
             else Path(out) / "art" / relative
         jobs.append(Job(f"art {relative}", rasterise_art, (svg, target), [target], [svg]))
+    # The backdrop scenes name their layers and props; the app lays them out from these files.
+    for scene in sorted((art / "backgrounds").glob("*.json")):
+        target = Path(out) / "art" / "backgrounds" / scene.name
+        jobs.append(Job(f"backdrop {scene.stem}", copy, (scene, target), [target], [scene]))
     rig = art / "mibble" / "rig.json"
     if rig.exists():
         jobs.append(Job("mibble rig", copy, (rig, Path(out) / "mibble" / "rig.json"), [Path(out) / "mibble" / "rig.json"], [rig]))
+    # The scenes' layer and prop lists go beside their pictures.
+    for scene in sorted((art / "backgrounds").glob("*.json")):
+        target = Path(out) / "art" / "backgrounds" / scene.name
+        jobs.append(Job(f"scene {scene.stem}", copy, (scene, target), [target], [scene]))
     return jobs

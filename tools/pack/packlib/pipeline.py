@@ -1,7 +1,7 @@
 """The order of the build: what each step needs is made by an earlier one; the built manifest comes last."""
 from pathlib import Path
 
-from . import configs, manifest, pictures, sounds, strokes, video, voice
+from . import colours, configs, figures, manifest, pictures, sounds, strokes, tiles, video, voice
 from .jobs import Job, Runner, worker_count
 from .layout import FONT
 from .npm import Icons
@@ -15,8 +15,10 @@ def build(out, jobs):
     (out / "pack.json").unlink(missing_ok=True)
     icons = Icons(out, runner)
     levels = manifest.load(icon_names=icons.names)
-    runner.run("pictures", pictures.raster_jobs(levels, icons, out) + pictures.art_jobs(out))
-    runner.run("level pictures", pictures.copy_jobs(levels, out) + strokes.jobs(out) + [font_job(out)])
+    runner.run("glyph tiles", tiles.maker_jobs(out))
+    runner.run("pictures", pictures.raster_jobs(levels, icons, out) + pictures.art_jobs(out) + tiles.jobs(levels, icons, out)
+               + colours.jobs(levels, out))
+    runner.run("level pictures", pictures.copy_jobs(levels, out) + strokes.jobs(out) + figures.jobs(out) + [font_job(out)])
     voice.build(levels, out, runner)
     runner.run("music and effects", sounds.jobs(out))
     runner.run("video stills", video.still_jobs(levels, out))

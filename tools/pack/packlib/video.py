@@ -1,47 +1,37 @@
-"""The pronunciation videos: the word's picture on a card and Mibble saying the word at each cue, mouth moving."""
+"""The pronunciation videos: Mibble beside the word's picture on a card in the meadow, saying the word at each cue.
+
+Mibble is drawn from its rig: the default clip sways it, blinks come at the rig's intervals, and the mouth follows
+the voice's loudness through the rig's table. Each distinct pose is drawn once and shared by every video.
+"""
+import math
+import random
+import re
 import tempfile
 import wave
 from pathlib import Path
 
-from . import pictures
+from . import colours, pictures
 from .jobs import Job
-from .layout import WORD_TOPICS, cache_dir, resource
+from .layout import ASSETS, ROOT, WORD_TOPICS, cache_dir, resource
 from .proc import run
+from . import rig as rig_module
+from .rig import frame_svg, load_rig, margin
 from .voice import take_path as take_file
 
-WIDTH, HEIGHT, FPS = 640, 360, 25
+WIDTH, HEIGHT, FPS = 854, 480, 25
 LEAD, GAP, TAIL = 1.4, 1.1, 0.6
-MASCOT_X, MASCOT_Y, MASCOT_SIZE = 372, 96, 230
-PLUM, INK, CREAM = "#8E6CF0", "#3A3160", "#FFF8EC"
+INK, CREAM = "#3A3160", "#FFF8EC"
+K = HEIGHT / 720  # video pixels per reference pixel
+REF_WIDTH = WIDTH / K
+# In reference pixels: the card's top left and scale, the picture's box on it, Mibble's foot and size.
+CARD_X, CARD_Y, CARD_SCALE = REF_WIDTH / 2 - 480, 140, 1.45
+PICTURE_SIZE = 330
+MIBBLE_FOOT_X, MIBBLE_GROUND, MIBBLE_SCALE = REF_WIDTH / 2 + 300, 660, 1.08
 
-_SCENE = f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}">
-<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#A9DEFF"/><stop offset="1" stop-color="#E4F5FF"/></linearGradient></defs>
-<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>
-<circle cx="560" cy="62" r="34" fill="#FFE08A"/><circle cx="560" cy="62" r="26" fill="#FFC93C"/>
-<g fill="#FFFFFF" opacity="0.9"><ellipse cx="120" cy="58" rx="46" ry="16"/><ellipse cx="148" cy="48" rx="28" ry="18"/>
-<ellipse cx="390" cy="40" rx="34" ry="12"/><ellipse cx="410" cy="32" rx="20" ry="13"/></g>
-<path d="M0 262 Q160 210 330 248 T640 236 V360 H0 Z" fill="#A8DD97"/>
-<path d="M0 300 Q200 262 420 292 T640 286 V360 H0 Z" fill="#7CCB6B"/>
-<rect x="70" y="58" width="240" height="240" rx="36" fill="{INK}" opacity="0.12" transform="translate(4 6)"/>
-<rect x="70" y="58" width="240" height="240" rx="36" fill="{CREAM}" stroke="#FFFFFF" stroke-width="6"/>
-</svg>"""
-
-# A stand-in Mibble in three layers (body, open mouth, closed eyes), used until the drawn rig is in the sources.
-_BODY = f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-<path d="M50 20 C49 12 46 8 41 6 M50 20 C52 11 57 8 63 9" stroke="#5DB84C" stroke-width="3.5" fill="none" stroke-linecap="round"/>
-<ellipse cx="41" cy="6" rx="6" ry="3.4" fill="#7CCB6B" transform="rotate(20 41 6)"/><ellipse cx="63" cy="9" rx="6" ry="3.4" fill="#7CCB6B" transform="rotate(-25 63 9)"/>
-<ellipse cx="50" cy="95" rx="26" ry="4" fill="{INK}" opacity="0.15"/>
-<ellipse cx="50" cy="58" rx="36" ry="36" fill="{PLUM}"/><ellipse cx="40" cy="44" rx="14" ry="9" fill="#FFFFFF" opacity="0.18"/>
-<ellipse cx="38" cy="52" rx="7" ry="8.5" fill="#FFFFFF"/><ellipse cx="62" cy="52" rx="7" ry="8.5" fill="#FFFFFF"/>
-<circle cx="39.5" cy="53.5" r="4.2" fill="{INK}"/><circle cx="60.5" cy="53.5" r="4.2" fill="{INK}"/>
-<circle cx="41" cy="52" r="1.4" fill="#FFFFFF"/><circle cx="62" cy="52" r="1.4" fill="#FFFFFF"/>
-<ellipse cx="29" cy="66" rx="5" ry="3" fill="#FF7A6B" opacity="0.45"/><ellipse cx="71" cy="66" rx="5" ry="3" fill="#FF7A6B" opacity="0.45"/>
-<path d="M42 68 Q50 75 58 68" stroke="{INK}" stroke-width="2.6" fill="none" stroke-linecap="round"/></svg>"""
-_MOUTH = f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-<ellipse cx="50" cy="70" rx="9" ry="6.5" fill="{INK}"/><ellipse cx="50" cy="73.5" rx="5" ry="2.6" fill="#FF7A6B"/></svg>"""
-_LIDS = f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><g fill="{PLUM}">
-<ellipse cx="38" cy="52" rx="8" ry="9.5"/><ellipse cx="62" cy="52" rx="8" ry="9.5"/></g>
-<g stroke="{INK}" stroke-width="2" fill="none" stroke-linecap="round"><path d="M32 54 Q38 58 44 54"/><path d="M56 54 Q62 58 68 54"/></g></svg>"""
+SCENE_PREVIEW = ROOT / "tools" / "art" / "scene-preview"
+RIG_SOURCES = [rig_module.PREVIEW, Path(rig_module.__file__), ASSETS / "art" / "mibble" / "rig.json", *sorted((ASSETS / "art" / "mibble").glob("*.svg"))]
+SCENE_SOURCES = [ASSETS / "art" / "backgrounds" / "meadow.json", *sorted((ASSETS / "art" / "backgrounds").rglob("*.svg")),
+                 ASSETS / "art" / "ui" / "card-frame.svg", ASSETS / "art" / "ui" / "card-inset.svg", SCENE_PREVIEW]
 
 
 def levels_with_video(levels):
@@ -62,11 +52,12 @@ def timeline(take_files):
     return cues, cues[-1] + max(lengths[-1] + TAIL, cues[-1] - cues[-2])
 
 
-def draw(svg_text, png, width, height):
+def draw(svg_text, png, width=None, height=None):
+    size = (["-w", str(width)] if width else []) + (["-h", str(height)] if height else [])
     with tempfile.NamedTemporaryFile("w", suffix=".svg") as temp:
         temp.write(svg_text)
         temp.flush()
-        run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(png), temp.name])
+        run(["rsvg-convert", *size, "-o", str(png), temp.name])
 
 
 def swatch(colour, png):
@@ -75,86 +66,177 @@ def swatch(colour, png):
          f'<ellipse cx="36" cy="34" rx="12" ry="7" fill="#FFFFFF" opacity="0.35"/></svg>', png, 512, 512)
 
 
-def _mouth_open_spans(track):
-    """When the voice is loud enough for the mouth to be open, frame by frame."""
+def _inner(svg_text):
+    return re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", svg_text, flags=re.S)
+
+
+def draw_scene(png):
+    """The meadow as the engine lays it out at the video's size, with the empty card on it."""
+    with tempfile.TemporaryDirectory() as folder:
+        scene = Path(folder) / "scene.svg"
+        run([str(SCENE_PREVIEW), "meadow", "--size", f"{WIDTH}x{HEIGHT}", "-o", str(scene)])
+        text = scene.read_text()
+    frame = _inner((ASSETS / "art" / "ui" / "card-frame.svg").read_text())
+    inset = _inner((ASSETS / "art" / "ui" / "card-inset.svg").read_text()).replace("#FFFFFF", CREAM)
+    card = (f'<g transform="translate({CARD_X:.1f} {CARD_Y}) scale({CARD_SCALE})">{frame}'
+            f'<g transform="translate(20 22)">{inset}</g></g>')
+    head, _, _ = text.rpartition("</svg>")
+    draw(head + card + "</svg>", png)
+
+
+# A pose is the default clip's frame, eyes open or shut, and one mouth of the loudness table.
+def _rig_poses():
+    rig = load_rig()
+    default = rig["clips"][rig["default"]]
+    frames = round(default["length"] * FPS)
+    mouths = [name for _, name in rig["speech"]["loudness"]]
+    return rig, frames, mouths
+
+
+def pose_path(poses, phase, mouth, shut):
+    return Path(poses) / f"{phase:03d}-{mouth}-{'shut' if shut else 'open'}.png"
+
+
+def _pose_size():
+    scale = K * MIBBLE_SCALE
+    rig = load_rig()
+    left, top, right, bottom = margin()
+    return (round((rig["frame"]["width"] + left + right) * scale / 2) * 2,
+            round((rig["frame"]["height"] + top + bottom) * scale / 2) * 2)
+
+
+def draw_poses(phase, targets):
+    """Every mouth and both eye states of one frame of the default clip."""
+    rig, _, mouths = _rig_poses()
+    blink = rig["clips"][rig["blink"]["clip"]]
+    mouth_part = rig["speech"]["part"]
+    width, height = _pose_size()
+    left, top, right, bottom = margin()
+    box_w, box_h = rig["frame"]["width"] + left + right, rig["frame"]["height"] + top + bottom
+    for (mouth, shut), target in zip(((m, s) for m in mouths for s in (False, True)), targets):
+        held = {mouth_part: {"sprite": [[0, mouth]]}}
+        if shut:
+            held.update({part: {prop: [[0, keys[0][1]]] for prop, keys in tracks.items()}
+                         for part, tracks in blink["tracks"].items()})
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {box_w} {box_h}" width="{width}" height="{height}">'
+               f'{frame_svg(rig, rig["default"], phase / FPS, held)}</svg>')
+        draw(svg, target)
+
+
+def pose_jobs(out):
+    _, frames, mouths = _rig_poses()
+    result = []
+    for phase in range(frames):
+        targets = [pose_path(_folder(out) / "mibble", phase, m, s) for m in mouths for s in (False, True)]
+        result.append(Job(f"mibble pose {phase}", draw_poses, (phase, targets), targets, RIG_SOURCES, [WIDTH, HEIGHT]))
+    return result
+
+
+def loudness(track):
+    """The voice's loudness frame by frame, 0..1 of the loudest frame."""
     with wave.open(str(track)) as sound:
         rate, data = sound.getframerate(), sound.readframes(sound.getnframes())
     samples = memoryview(data).cast("h")
     step = rate // FPS
-    energy = [sum(abs(s) for s in samples[i:i + step:8]) / max(1, len(samples[i:i + step:8]))
-              for i in range(0, len(samples), step)]
-    threshold = max(energy) * 0.22
-    spans, start = [], None
-    for frame, level in enumerate(energy + [0]):
-        if level > threshold and start is None:
-            start = frame
-        elif level <= threshold and start is not None:
-            # Every other frame closes a little, so a long vowel still looks like talking.
-            spans.append((start / FPS, frame / FPS))
-            start = None
-    return spans
+    energy = []
+    for start in range(0, len(samples), step):
+        window = samples[start:start + step:4]
+        energy.append(math.sqrt(sum(s * s for s in window) / max(1, len(window))))
+    loudest = max(energy) or 1
+    return [e / loudest for e in energy]
 
 
-def _enable(spans):
-    return "+".join(f"between(t,{a:.2f},{b:.2f})" for a, b in spans) or "0"
+def mouth_at(table, level):
+    chosen = table[0][1]
+    for threshold, name in table:
+        if level >= threshold:
+            chosen = name
+    return chosen
 
 
-def make_video(picture, takes, target, parts):
-    body, mouth, lids, scene = parts
+def blink_frames(level_id, count, every):
+    """Frames with the eyes shut: a blink at a random interval, the same for a level on every build."""
+    chance = random.Random(level_id)
+    shut, time = set(), chance.uniform(*every) / 2
+    while time * FPS < count:
+        shut.update(range(round(time * FPS), round(time * FPS) + 4))
+        time += chance.uniform(*every)
+    return shut
+
+
+def make_video(level_id, picture, takes, target, scene, poses):
     cues, duration = timeline(takes)
+    rig, phases, _ = _rig_poses()
+    table = rig["speech"]["loudness"]
     with tempfile.TemporaryDirectory() as folder:
-        track = Path(folder) / "track.wav"
+        folder = Path(folder)
+        track = folder / "track.wav"
         placed = []
         for index, (take, cue) in enumerate(zip(takes, cues)):
-            placed.append(Path(folder) / f"take{index}.wav")
+            placed.append(folder / f"take{index}.wav")
             run(["sox", str(take), "-r", "22050", "-c", "1", "-b", "16", str(placed[-1]), "pad", f"{cue:.3f}", "0"])
         run(["sox", "-m", *map(str, placed), "-b", "16", str(track), "pad", "0", "1", "trim", "0", f"{duration:.3f}"]
             if len(placed) > 1 else ["sox", str(placed[0]), str(track)])
-        spans = _mouth_open_spans(track)
-        blinks = [(t, t + 0.14) for t in [x * 3.1 + 1.0 for x in range(int(duration / 3.1) + 1)]]
-        bob = f"{MASCOT_Y}+5*sin(2*PI*t/1.9)"
-        graph = (f"[1]scale=196:196[p];[0][p]overlay=x=92:y='80+3*sin(2*PI*t/2.6)'[a];"
-                 f"[a][2]overlay=x={MASCOT_X}:y='{bob}'[b];"
-                 f"[b][3]overlay=x={MASCOT_X}:y='{bob}':enable='{_enable(spans)}'[c];"
-                 f"[c][4]overlay=x={MASCOT_X}:y='{bob}':enable='{_enable(blinks)}',format=yuv420p[v]")
-        still = ["-framerate", str(FPS), "-loop", "1", "-i"]
-        run(["ffmpeg", "-v", "error", "-y", *still, str(scene), *still, str(picture), *still, str(body), *still, str(mouth),
-             *still, str(lids), "-i", str(track), "-filter_complex", graph, "-map", "[v]", "-map", "5",
-             "-t", f"{duration:.3f}", "-threads", "1", "-c:v", "libx264", "-preset", "veryfast", "-crf", "30", "-tune", "animation",
+        levels = loudness(track)
+        count = math.ceil(duration * FPS)
+        shut = blink_frames(level_id, count, rig["blink"]["every"])
+        frames = folder / "mibble"
+        frames.mkdir()
+        for frame in range(count):
+            level = levels[frame] if frame < len(levels) else 0.0
+            pose = pose_path(poses, frame % phases, mouth_at(table, level), frame in shut)
+            (frames / f"{frame:05d}.png").symlink_to(pose)
+        width, height = _pose_size()
+        left, top, _, _ = margin()
+        origin_x, origin_y = load_rig()["frame"]["origin"]
+        scale = K * MIBBLE_SCALE
+        mibble_x = round(MIBBLE_FOOT_X * K - (left + origin_x) * scale)
+        mibble_y = round(MIBBLE_GROUND * K - (top + origin_y) * scale)
+        size = round(PICTURE_SIZE * K)
+        picture_x = round((CARD_X + 150 * CARD_SCALE) * K - size / 2)
+        picture_y = round((CARD_Y + 152 * CARD_SCALE) * K - size / 2)
+        # The stills are decoded once and repeated; Mibble's frames set the clock and the end.
+        graph = (f"[0]loop=loop=-1:size=1[s];[1]scale={size}:{size},loop=loop=-1:size=1[p];"
+                 f"[s][p]overlay=x={picture_x}:y='{picture_y}+4*sin(2*PI*t/2.6)'[a];"
+                 f"[a][2]overlay=x={mibble_x}:y={mibble_y}:shortest=1,format=yuv420p[v]")
+        still = ["-framerate", str(FPS), "-i"]
+        run(["ffmpeg", "-v", "error", "-y", *still, str(scene), *still, str(picture),
+             "-framerate", str(FPS), "-i", str(frames / "%05d.png"), "-i", str(track),
+             "-filter_complex", graph, "-map", "[v]", "-map", "3", "-t", f"{duration:.3f}", "-threads", "1",
+             "-c:v", "libx264", "-preset", "veryfast", "-crf", "28", "-tune", "animation",
              "-c:a", "aac", "-b:a", "48k", "-movflags", "+faststart", str(target)])
 
 
-def _parts(out):
-    folder = cache_dir(out) / "video"
-    return [(folder / f"{name}.png", svg, size) for name, svg, size in
-            (("body", _BODY, MASCOT_SIZE), ("mouth", _MOUTH, MASCOT_SIZE), ("lids", _LIDS, MASCOT_SIZE), ("scene", _SCENE, None))]
+def _folder(out):
+    return cache_dir(out) / "video"
 
 
 def _picture(out, topic, entry):
     if topic == "ColorMiniGame":
-        return cache_dir(out) / "video" / f"swatch_{entry['id']}.png"
+        return _folder(out) / f"swatch_{entry['id']}.png"
     return pictures.picture(out, entry["picture"])
 
 
 def still_jobs(levels, out):
-    """The scene, the mascot's layers and the colour swatches, drawn before any video needs them."""
-    made = [Job(f"video {target.stem}", draw, (svg, target, size or WIDTH, size or HEIGHT), [target], [], svg)
-            for target, svg, size in _parts(out)]
+    """The scene, Mibble's poses and the colour swatches, drawn before any video needs them."""
+    scene = _folder(out) / "scene.png"
+    made = [Job("video scene", draw_scene, (scene,), [scene], SCENE_SOURCES, [WIDTH, HEIGHT])] + pose_jobs(out)
+    scenes = colours.load()
     for _, entry in levels.levels("ColorMiniGame"):
-        picture = _picture(out, "ColorMiniGame", entry)
-        made.append(Job(f"swatch {entry['id']}", swatch, (entry["color"], picture), [picture], [], entry["color"]))
+        picture, rgb = _picture(out, "ColorMiniGame", entry), colours.rgb(scenes, entry)
+        made.append(Job(f"swatch {entry['id']}", swatch, (rgb, picture), [picture], [], rgb))
     return made
 
 
 def jobs(levels, out):
     out = Path(out)
-    part_files = [target for target, _, _ in _parts(out)]
+    scene, poses = _folder(out) / "scene.png", _folder(out) / "mibble"
     result = []
     for topic, entry in levels.levels(*WORD_TOPICS, "ColorMiniGame"):
         level = entry["id"]
         picture = _picture(out, topic, entry)
         takes = [take_file(out, level, n) for n in (1, 2, 3)]
         target = resource(out, topic, level, "pronounce_video_preview.mp4")
-        result.append(Job(f"video {level}", make_video, (picture, takes, target, part_files), [target],
-                          [picture, *takes, *part_files]))
+        result.append(Job(f"video {level}", make_video, (level, picture, takes, target, scene, poses), [target],
+                          [picture, *takes, scene, *RIG_SOURCES]))
     return result

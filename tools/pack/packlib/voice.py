@@ -6,7 +6,8 @@ from pathlib import Path
 from . import audio
 from .jobs import Job
 from .layout import ASSETS, WORD_TOPICS, cache_dir, resource
-from .manifest import ManifestError, color_voice_id
+from . import colours
+from .manifest import ManifestError
 from .proc import run
 
 RECORDINGS = ASSETS / "voice"
@@ -74,6 +75,7 @@ class Clips:
         self.clips = []       # (target, [utterances], gap)
         self.audio_ids = {}   # audio id -> target
         self.letter_names = {}
+        self._colours = colours.load()
         for audio_id, text in levels.prompts.items():
             self._voice_id(audio_id, f"prompt_{slug(audio_id)}", [self.say(text)])
         for topic, entry in levels.levels():
@@ -113,7 +115,7 @@ class Clips:
             place("Pronounce.ogg", [self.say(word)])
             self._voice_id(level, f"shape_{slug(level)}", [self.say(word)])
         elif topic == "ColorMiniGame":
-            self._voice_id(color_voice_id(entry), f"color_{slug(word)}", [takes[0]])
+            self._voice_id(colours.voice_id(self._colours, entry), f"color_{slug(word)}", [takes[0]])
 
     def utterances(self):
         return list(self._utterances.values())

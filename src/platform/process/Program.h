@@ -1,0 +1,12 @@
+// Runs another program directly, never through a shell, so no argument is ever parsed as a command.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mibble::platform {
+
+// Looks `arguments[0]` up on PATH, waits for it and returns its exit status; its output is discarded.
+// A program that cannot be started, or that dies of a signal, gives 127 or 128 plus the signal.
+int RunProgram(const std::vector<std::string>& arguments);
+
+} // namespace mibble::platform
