@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameStateMachine.h"
 #include "minigame/pause/PauseScreensInstaller.h"
+#include "services/app_state/ApplicationStateListener.h"
+#include "services/pause/IPauseManager.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "ui/screens/RootNavigatorsInstaller.h"
 #include "ui/screens/ScreenKit.h"
@@ -30,9 +32,10 @@ engine::Task<> BuildScreens(App* app, engine::Scene* scene)
     camera.SetOrthographicSize(3.6f);
     // Drawn above every scene's own views.
     camera.SetDepth(100);
+    auto& c = app->Services();
+    scene->Root().Add<services::app_state::ApplicationStateListener>(c.Resolve<services::pause::IPauseManager>(), app->Engine());
     if (!app->Ports().display)
         co_return;
-    auto& c = app->Services();
     engine::Node& canvas = AddScreenCanvas(*app, *scene, camera, NavigatorScope::Project);
     ui::InstallRootNavigators(c, canvas);
     auto& kit = c.Resolve<ui::ScreenKit>();
