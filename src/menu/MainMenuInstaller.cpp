@@ -1,13 +1,14 @@
 #include "menu/MainMenuInstaller.h"
 
-#include "content/IGameContentOrderProvider.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "engine/di/Container.h"
 #include "engine/ports/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/flow/GameFlow.h"
-#include "menu/assets/IMenuAssets.h"
+#include "content/provider/IAssetProvider.h"
+#include "menu/assets/AssetProviderMenuAssets.h"
 #include "menu/config/MenuConfig.h"
 #include "menu/loaders/MainMenuContentFactory.h"
 #include "menu/recommended/RecommendedGameSelector.h"
@@ -36,6 +37,9 @@ public:
 
 void RecommendedGameSelectorInstaller(engine::Container& project, engine::IRandom& random)
 {
+    project.BindSingle<AssetProviderMenuAssets, IMenuAssets>([](engine::Container& c) {
+        return new AssetProviderMenuAssets(c.Resolve<content::IAssetProvider>({}, "AssetProviderMenuAssets"));
+    });
     project.BindSingle<GameFlow, IGameFlow>(
         [](engine::Container& c) { return new GameFlow(c.Resolve<flow::GameStateMachine>({}, "GameFlow")); });
     project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector>([&random](engine::Container& c) {

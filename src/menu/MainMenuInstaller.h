@@ -12,8 +12,8 @@ namespace mibble::menu {
 
 struct MenuConfig;
 
-// With the menu's moves on the flow. Needs the progress store, the state machine, the menu's asset port and the
-// saving service bound.
+// With the menu's moves on the flow and its view of the asset provider. Needs the progress store, the state machine,
+// the asset provider and the saving service bound.
 void RecommendedGameSelectorInstaller(engine::Container& project, engine::IRandom& random);
 
 // Binds the configuration, the content factory and the manager; made at once, in that order.

@@ -136,13 +136,13 @@ TEST_F(MenuTest, AMissingLevelShowsItsDownloadAndPlaysOnceItIsIn)
     EXPECT_TRUE(dog.GetNode().Find("Loading")->ActiveSelf());
     EXPECT_FALSE(dog.GetButton()->IsInteractable());
     EXPECT_EQ(scene.Screen().LoadingCount(), 1u);
-    assets.Progress("dog", 0.125f);
+    assets.Progress("dog_AnimalMiniGame", 0.125f);
     EXPECT_EQ(percent->Text(), "Loading 12%");
-    assets.Progress("dog", 0.999f);
+    assets.Progress("dog_AnimalMiniGame", 0.999f);
     EXPECT_EQ(percent->Text(), "Loading 100%");
     EXPECT_FALSE(dog.GetButton()->IsInteractable());
     assets.present.insert(FakeAssets::Key(AssetType::Animal, "dog", ""));
-    assets.Progress("dog", 1);
+    assets.Progress("dog_AnimalMiniGame", 1);
     world.Frame(3);
     EXPECT_FALSE(dog.GetNode().Find("Loading")->ActiveSelf());
     EXPECT_TRUE(dog.GetButton()->IsInteractable());
@@ -153,7 +153,6 @@ TEST_F(MenuTest, AMissingLevelShowsItsDownloadAndPlaysOnceItIsIn)
 TEST_F(MenuTest, TwoTopicsWithOneLevelIdEachHearTheirOwnDownload)
 {
     scene.order.levels = {{Game::HouseMiniGame, {"bell"}}, {Game::ProfessionsMiniGame, {"bell"}}};
-    assets.shared = {"bell"};
     scene.Build();
     world.Frame(30);
     auto& house = Tile(Row(0), "bell");

@@ -1,7 +1,7 @@
 // What the menu stands on, in memory: content that a test makes present or missing and downloads, a progress store,
 // a content order and a flow that records where it was sent.
 #pragma once
-#include "content/IGameContentOrderProvider.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "minigame/save/IMiniGameSaver.h"
@@ -42,15 +42,13 @@ public:
             co_return nullptr;
         co_return Picture("record:" + assetKey);
     }
-    void SubscribeOnDownloadHandler(const std::string& key, std::function<void(float)> listener) override
+    // Heard under the content key, level "_" topic.
+    void SubscribeOnDownloadHandler(const std::string& level, Game game, std::function<void(float)> listener) override
     {
-        listeners.emplace(key, std::move(listener));
+        listeners.emplace(ContentKey(level, game), std::move(listener));
     }
-    void RemoveDownloadHandlerFrom(const std::string& key) override { listeners.erase(key); }
-    std::string DownloadKey(const std::string& level, content::Game game) override
-    {
-        return shared.contains(level) ? level + "_" + std::string(engine::json::EnumName(game)) : level;
-    }
+    void RemoveDownloadHandlerFrom(const std::string& level, Game game) override { listeners.erase(ContentKey(level, game)); }
+    static std::string ContentKey(const std::string& level, Game game) { return level + "_" + std::string(engine::json::EnumName(game)); }
     const std::set<std::string>& GetLoadedAssetsMap() override { return loaded; }
     void Progress(const std::string& key, float progress)
     {
@@ -60,7 +58,6 @@ public:
 
     std::set<std::string> present;
     std::set<std::string> loaded;
-    std::set<std::string> shared;
     std::vector<DownloadQueueItem> queued;
     std::map<std::string, std::function<void(float)>> listeners;
     int framesPerFetch = 0;
@@ -96,13 +93,19 @@ public:
 
 class FakeOrder : public content::IGameContentOrderProvider {
 public:
-    const content::LevelsMap& LevelsDataSet() override { return levels; }
-    std::vector<std::string> GetLevelsId(Game game) override
+    const std::vector<content::MiniGameLevelData>& LevelsDataSet() const override { return levels; }
+    const std::vector<std::string>& GetLevelsId(Game game) const override
     {
-        auto found = std::ranges::find_if(levels, [&](auto& entry) { return entry.first == game; });
-        return found == levels.end() ? std::vector<std::string>{} : found->second;
+        auto found = std::ranges::find_if(levels, [&](auto& entry) { return entry.GameType == game; });
+        return found == levels.end() ? _none : found->Levels;
     }
-    content::LevelsMap levels;
+    const std::vector<std::string>& GetLevelContentMap(Game) const override { return _none; }
+    const std::vector<content::MiniGameLevelData>& GetLevelsAssetsMap() const override { return levels; }
+    void Bootstrap() override {}
+    std::vector<content::MiniGameLevelData> levels;
+
+private:
+    std::vector<std::string> _none;
 };
 
 class FakeFlow : public IGameFlow {

@@ -68,11 +68,11 @@ TEST(MenuScreenshot, RowsOfTilesOverTheMenuWallAtThreeSizes)
         auto bytes = pictures.files.Read(std::string(MIBBLE_TEST_PACK) + "/config/remote_defaults.json");
         auto defaults = engine::json::Parse(std::string(bytes.begin(), bytes.end()));
         for (auto& entry : defaults.at("miniGameLevelDataSet"))
-            scene.order.levels.push_back({Game(entry.at("GameType").get<int>()), entry.at("Levels").get<std::vector<std::string>>()});
+            scene.order.levels.push_back(engine::json::FromJson<content::MiniGameLevelData>(entry));
         scene.remote.values["mainMenuRowTexts"] = defaults.at("mainMenuRowTexts").dump();
         scene.Build();
         world.Run(60);
-        assets.Progress("dog", 0.4f);
+        assets.Progress("dog_AnimalMiniGame", 0.4f);
         world.Run(2);
         engine::Image shot = world.Shot();
         std::string tag = std::to_string(size.width) + "x" + std::to_string(size.height);

@@ -30,11 +30,9 @@ public:
     // The picture a present level's record shows on its tile (the record's menu picture); none when absent.
     virtual engine::Task<engine::SpriteRef> GetTilePicture(AssetType type, std::string assetKey,
                                                            std::string overrideModifier) = 0;
-    // Progress 0..1 of a level's download; only the first listener of a key is held.
-    virtual void SubscribeOnDownloadHandler(const std::string& key, std::function<void(float)> listener) = 0;
-    virtual void RemoveDownloadHandlerFrom(const std::string& key) = 0;
-    // The key a level's download is heard under: its id, or the content key when two topics share the id.
-    virtual std::string DownloadKey(const std::string& level, content::Game game) = 0;
+    // Progress 0..1 of the download of a topic's level; only the first listener of a level of a topic is held.
+    virtual void SubscribeOnDownloadHandler(const std::string& level, content::Game game, std::function<void(float)> listener) = 0;
+    virtual void RemoveDownloadHandlerFrom(const std::string& level, content::Game game) = 0;
     // The content keys (level, "_", topic name) known to be present; the live set.
     virtual const std::set<std::string>& GetLoadedAssetsMap() = 0;
 };

@@ -1,6 +1,6 @@
 #include "menu/loaders/ContentLoaders.h"
 
-#include "content/IGameContentOrderProvider.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "engine/core/Log.h"
 #include "minigame/save/IMiniGameSaver.h"
 

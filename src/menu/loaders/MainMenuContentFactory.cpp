@@ -1,6 +1,6 @@
 #include "menu/loaders/MainMenuContentFactory.h"
 
-#include "content/IGameContentOrderProvider.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "engine/di/Container.h"
 #include "menu/loaders/ContentLoaders.h"
 #include "menu/loaders/RecommendedContentLoader.h"

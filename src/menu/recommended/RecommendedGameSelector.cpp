@@ -1,6 +1,6 @@
 #include "menu/recommended/RecommendedGameSelector.h"
 
-#include "engine/json/Record.h"
+#include "content/provider/IAssetProvider.h"
 #include "engine/ports/Clock.h"
 #include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
@@ -25,8 +25,7 @@ RecommendedGameSelector::RecommendedGameSelector(minigame::IMiniGameSaver& miniG
 
 bool RecommendedGameSelector::CheckAssetForExistence(content::Game gameType, const std::string& assetKey)
 {
-    std::string key = assetKey + "_" + std::string(engine::json::EnumName(gameType));
-    return _assetProvider.GetLoadedAssetsMap().contains(key);
+    return _assetProvider.GetLoadedAssetsMap().contains(content::IAssetProvider::GetModifiedAssetKey(assetKey, gameType));
 }
 
 void RecommendedGameSelector::IsRecommendedLevel(const MainMenuButtonItem& item)

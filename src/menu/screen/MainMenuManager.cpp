@@ -1,6 +1,6 @@
 #include "menu/screen/MainMenuManager.h"
 
-#include "content/IGameContentOrderProvider.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "engine/tasks/Waits.h"
 #include "menu/screen/MainMenuScreen.h"
 #include "navigation/stack/StackNavigator.h"

@@ -37,11 +37,12 @@ void MainMenuScreen::OnEnable()
 
 void MainMenuScreen::OnDisable() { Unsubscribe(); }
 
-engine::Task<> MainMenuScreen::SetRows(content::LevelsMap gameLevels, std::vector<MainMenuRowTexts> rowTexts)
+engine::Task<> MainMenuScreen::SetRows(std::vector<content::MiniGameLevelData> gameLevels, std::vector<MainMenuRowTexts> rowTexts)
 {
     int n = 1;
     for (std::size_t i = 0; i < gameLevels.size(); ++i) {
-        const auto& [game, levels] = gameLevels[i];
+        const Game game = gameLevels[i].GameType;
+        const auto& levels = gameLevels[i].Levels;
         auto text = std::ranges::find_if(rowTexts, [&](auto& entry) { return entry.game == game; });
         std::string caption = text == rowTexts.end() ? std::string() : text->description;
         MainMenuScreenRow* row = nullptr;
@@ -92,19 +93,19 @@ void MainMenuScreen::ReScaleBackGround(int gameCount)
 
 void MainMenuScreen::SubscribeMenuButtonOnLoadAssetLoading(const std::shared_ptr<MainMenuButtonItem>& buttonItem)
 {
-    std::string key = _assetProvider.DownloadKey(buttonItem->Level, buttonItem->Game);
+    DownloadKey key{buttonItem->Level, buttonItem->Game};
     auto& items = _loadingButtons[key];
     if (std::ranges::find(items, buttonItem) == items.end())
         items.push_back(buttonItem);
     // The provider outlives the screen: its listener holds the screen weakly.
     engine::Weak<MainMenuScreen> screen(this);
-    _assetProvider.SubscribeOnDownloadHandler(key, [screen, key](float progress) {
+    _assetProvider.SubscribeOnDownloadHandler(key.first, key.second, [screen, key](float progress) {
         if (screen)
             screen->OnDownloadProgress(key, progress);
     });
 }
 
-void MainMenuScreen::OnDownloadProgress(const std::string& key, float progress)
+void MainMenuScreen::OnDownloadProgress(const DownloadKey& key, float progress)
 {
     auto found = _loadingButtons.find(key);
     if (found == _loadingButtons.end())
@@ -121,7 +122,7 @@ void MainMenuScreen::OnDownloadProgress(const std::string& key, float progress)
 }
 
 engine::Task<> MainMenuScreen::HandleLoadedData(MainMenuScreen* screen, std::shared_ptr<MainMenuButtonItem> item,
-                                                std::string key)
+                                                DownloadKey key)
 {
     co_await screen->ReSetupButton(item);
     item->SendUpdateRequest();
@@ -167,7 +168,7 @@ void MainMenuScreen::Unsubscribe()
 {
     _rowSubscriptions.clear();
     for (auto& [key, items] : _loadingButtons)
-        _assetProvider.RemoveDownloadHandlerFrom(key);
+        _assetProvider.RemoveDownloadHandlerFrom(key.first, key.second);
 }
 
 } // namespace mibble::menu

@@ -2,7 +2,7 @@
 // tiles whose content is on its way and turns the first tile tap of a showing into a saved selection, a progress
 // reset and a switch of the application flow.
 #pragma once
-#include "content/IGameContentOrderProvider.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "engine/di/SignalBus.h"
 #include "menu/config/MenuRows.h"
 #include "menu/items/MainMenuButtonItem.h"
@@ -46,7 +46,7 @@ public:
                    engine::Container& container);
 
     // A topic that fails is logged and left out; the others are built.
-    engine::Task<> SetRows(content::LevelsMap gameLevels, std::vector<MainMenuRowTexts> rowTexts);
+    engine::Task<> SetRows(std::vector<content::MiniGameLevelData> gameLevels, std::vector<MainMenuRowTexts> rowTexts);
     engine::Task<> SetRecommendedRow(std::vector<MainMenuRow> recommendedRow);
     void SetRow(MainMenuScreenRow& row, content::Game game, int buttonCount, const std::string& description, int rowNumber);
     void ReScaleBackGround(int gameCount);
@@ -68,8 +68,9 @@ protected:
 
 private:
     // Runs in the screen's own tasks, so it ends with the screen.
-    void OnDownloadProgress(const std::string& key, float progress);
-    static engine::Task<> HandleLoadedData(MainMenuScreen* screen, std::shared_ptr<MainMenuButtonItem> item, std::string key);
+    using DownloadKey = std::pair<std::string, content::Game>;
+    void OnDownloadProgress(const DownloadKey& key, float progress);
+    static engine::Task<> HandleLoadedData(MainMenuScreen* screen, std::shared_ptr<MainMenuButtonItem> item, DownloadKey key);
     engine::Task<> ReSetupButton(std::shared_ptr<MainMenuButtonItem> buttonItem);
 
     MainMenuScreenRow& _recomendedRow;
@@ -83,9 +84,9 @@ private:
     engine::Container& _container;
     std::vector<MainMenuScreenRow*> _screenRows;
     std::vector<engine::Subscription> _rowSubscriptions;
-    // Keyed as the download is heard: by level id, or by content key where two topics share the id. A row that wraps
-    // round its levels shows one level on many tiles, and each of them hears the download.
-    std::map<std::string, std::vector<std::shared_ptr<MainMenuButtonItem>>> _loadingButtons;
+    // By level and topic, so two topics that share a level id hear their own downloads. A row that wraps round its
+    // levels shows one level on many tiles, and each of them hears the download.
+    std::map<std::pair<std::string, content::Game>, std::vector<std::shared_ptr<MainMenuButtonItem>>> _loadingButtons;
     bool _isDestroyed = false;
     bool _isContentButtonSelect = false;
 };
