@@ -1,5 +1,6 @@
 #include "menu/config/MenuRows.h"
 
+#include "content/JsonList.h"
 #include "engine/core/Log.h"
 #include "services/remote_config/IRemoteConfigService.h"
 
@@ -9,10 +10,7 @@ namespace {
 template <typename T> std::vector<T> ParseList(services::remote_config::IRemoteConfigService& config, const std::string& key)
 {
     try {
-        auto json = engine::json::Parse(config.GetValue(key).StringValue());
-        if (json.is_null())
-            return {};
-        return engine::json::FromJson<std::vector<T>>(json);
+        return content::ParseJsonList<T>(config.GetValue(key).StringValue());
     } catch (const std::exception& error) {
         engine::Log::Warning("menu: \"{}\" is not a list of rows, so none: {}", key, error.what());
         return {};
