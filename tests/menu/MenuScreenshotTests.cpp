@@ -79,6 +79,10 @@ TEST(MenuScreenshot, RowsOfTilesOverTheMenuWallAtThreeSizes)
         test_support::SaveShot(pictures.codec, shot, "menu-" + tag);
         // The cream wall above the first row.
         EXPECT_GT(test_support::Share(shot, {0, 0, 20, 10}, ui::theme::colors::Cream), 0.8f) << tag;
+        // Further down, the word rows and a tile whose level is on its way.
+        scene.Screen().ParentScroll().SetNormalizedPosition({0, 0.62f});
+        world.Run(2);
+        test_support::SaveShot(pictures.codec, world.Shot(), "menu-words-" + tag);
     }
 }
 

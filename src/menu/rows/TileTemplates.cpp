@@ -53,7 +53,7 @@ engine::RectTransform& AddInset(engine::Node& parent, std::string name, glm::vec
 void AddLoading(engine::Node& tile, const ui::ScreenKit& kit, MenuContentButton::Parts& parts)
 {
     auto& cloud = ui::AddFill(tile, "Loading").GetNode();
-    parts.backLoadingImage = &ui::theme::AddPlate(cloud, kit.pictures, colors::Cream.WithAlpha(0.94f), kRadius);
+    parts.backLoadingImage = &ui::theme::AddPlate(cloud, kit.pictures, colors::Cream, kRadius);
     auto& name = ui::AddRect(cloud, "Name", {0.5f, 1}, {0, -52}, {200, 48}).GetNode();
     parts.textOnLoadingCloud = &ui::AddText(name, kit, "", ui::theme::type::Body, colors::Ink);
     auto& percent = ui::AddRect(cloud, "Percent", {0.5f, 0}, {0, 76}, {200, 40}).GetNode();
@@ -99,7 +99,8 @@ MainMenuButton Template(Game game, Look look, const ui::ScreenKit& kit, engine::
         if (look.loading)
             AddLoading(tile, kit, parts);
         auto& press = tile.Add<engine::Button>();
-        press.SetTarget(parts.backImage ? static_cast<engine::Graphic*>(parts.backImage) : parts.image);
+        // The picture shows the press; the plate keeps the colour its topic gives it.
+        press.SetTarget(parts.image);
         return tile.Add<TButton>(tweens, parts);
     };
     return {game, ui::CellTemplate{kTileSize, build}};

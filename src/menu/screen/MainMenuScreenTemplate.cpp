@@ -31,7 +31,7 @@ constexpr float kSideMargin = 44;
 constexpr float kTileSpacing = 26;
 constexpr float kDot = 24;
 constexpr float kCaptionHeight = 52;
-constexpr float kTileBand = 228;
+constexpr float kTileBand = 220;
 
 // A see-through picture, so that a finger anywhere on the area reaches the scroll behind it.
 void AddHitArea(engine::Node& node)
@@ -71,13 +71,14 @@ MainMenuScreenRow& BuildMenuRow(engine::Node& parent, engine::Container& contain
     auto& row = parent.AddChild("Row" + std::to_string(rowNumber)).Add<engine::RectTransform>();
     row.SetAnchors({0, 1}, {1, 1});
     row.SetPivot({0.5f, 1});
-    row.SetAnchoredPosition({0, -kTopMargin - float(rowNumber) * MainMenuScreen::RowHeight});
+    row.SetAnchoredPosition({0, -float(rowNumber) * MainMenuScreen::RowHeight});
     row.SetSizeDelta({0, MainMenuScreen::RowHeight});
 
-    auto& dot = ui::AddRect(row.GetNode(), "Dot", {0, 1}, {kSideMargin + kDot / 2, -kCaptionHeight / 2}, {kDot, kDot});
+    auto& dot = ui::AddRect(row.GetNode(), "Dot", {0, 1}, {kSideMargin + kDot / 2, -kTopMargin - kCaptionHeight / 2}, {kDot, kDot});
     auto& category = ui::theme::AddPlate(dot.GetNode(), kit.pictures, colors::White, kDot / 2);
     category.SetRaycastTarget(engine::RaycastTarget::No);
-    auto& caption = ui::AddRect(row.GetNode(), "Caption", {0, 1}, {kSideMargin + kDot + 14, -kCaptionHeight / 2}, {760, kCaptionHeight});
+    auto& caption = ui::AddRect(row.GetNode(), "Caption", {0, 1}, {kSideMargin + kDot + 14, -kTopMargin - kCaptionHeight / 2},
+                                {760, kCaptionHeight});
     caption.SetPivot({0, 0.5f});
     auto& description = ui::AddText(caption.GetNode(), kit, "", ui::theme::type::Heading * 0.9f, colors::Ink);
     description.SetAlignment(engine::Alignment::Left);
@@ -85,7 +86,7 @@ MainMenuScreenRow& BuildMenuRow(engine::Node& parent, engine::Container& contain
     auto& viewport = row.GetNode().AddChild("Tiles").Add<engine::RectTransform>();
     viewport.SetAnchors({0, 1}, {1, 1});
     viewport.SetPivot({0.5f, 1});
-    viewport.SetOffsets({kSideMargin, -kCaptionHeight - kTileBand}, {0, -kCaptionHeight});
+    viewport.SetOffsets({kSideMargin, -kTopMargin - kCaptionHeight - kTileBand}, {0, -kTopMargin - kCaptionHeight});
     AddHitArea(viewport.GetNode());
     auto& content = viewport.GetNode().AddChild("Content").Add<engine::RectTransform>();
     auto& list = viewport.GetNode().Add<ui::NestedRecyclingList>(viewport, content, ui::DirectionType::Horizontal);
