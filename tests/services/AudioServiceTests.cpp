@@ -20,6 +20,9 @@ using engine::MixerGroup;
 namespace {
 
 struct FakePause final : pause::IPauseManager {
+    void SetPause(bool isPaused, pause::PauseCallType) override { paused = isPaused; }
+    void Register(pause::IPauseHandler&) override {}
+    void UnRegister(pause::IPauseHandler&) override {}
     bool IsPaused() const override { return paused; }
     bool paused = false;
 };

@@ -1,0 +1,21 @@
+#include "minigame/flow/MiniGameServices.h"
+
+namespace mibble::minigame {
+
+MiniGameServices MiniGameServices::Resolve(engine::Container& c, std::string_view asker)
+{
+    return {
+        c.Resolve<IMiniGameStateMachine>({}, asker),
+        c.Resolve<services::saving::ISavingService>({}, asker),
+        c.Resolve<services::analytics::IAnalyticsService>({}, asker),
+        c.Resolve<services::pause::IPauseManager>({}, asker),
+        c.Resolve<engine::SignalBus>({}, asker),
+        c.Resolve<IMiniGameSaver>({}, asker),
+        c.Resolve<IMiniGameLevelsSelector>({}, asker),
+        c.Resolve<IMiniGameLevelSwitcher>({}, asker),
+        c.Resolve<IHomeScreenProvider>({}, asker),
+        c.Resolve<navigation::StackNavigator>(kTransitionNavigator, asker),
+    };
+}
+
+} // namespace mibble::minigame
