@@ -18,7 +18,7 @@ class GameScene : public navigation::testing::NavigationWorld {
 public:
     GameScene()
     {
-        transit = &navigation::InstallStackNavigator(container, kTransitionNavigator, area,
+        transit = &navigation::InstallStackNavigator(container, navigation::kTransitionNavigator, area,
             {navigation::testing::Template<navigation::testing::PageA>(journal, "Loading")});
         saver.Bootstrap();
         saver.InitProgress({Game::AnimalMiniGame, "cat", 0});

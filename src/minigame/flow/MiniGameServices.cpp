@@ -1,5 +1,7 @@
 #include "minigame/flow/MiniGameServices.h"
 
+#include "navigation/installers/NavigatorInstallers.h"
+
 namespace mibble::minigame {
 
 MiniGameServices MiniGameServices::Resolve(engine::Container& c, std::string_view asker)
@@ -14,7 +16,7 @@ MiniGameServices MiniGameServices::Resolve(engine::Container& c, std::string_vie
         c.Resolve<IMiniGameLevelsSelector>({}, asker),
         c.Resolve<IMiniGameLevelSwitcher>({}, asker),
         c.Resolve<IHomeScreenProvider>({}, asker),
-        c.Resolve<navigation::StackNavigator>(kTransitionNavigator, asker),
+        c.Resolve<navigation::StackNavigator>(navigation::kTransitionNavigator, asker),
     };
 }
 

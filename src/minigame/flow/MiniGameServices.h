@@ -14,8 +14,6 @@
 
 namespace mibble::minigame {
 
-inline constexpr const char* kTransitionNavigator = "TransitionNavigator";
-
 struct MiniGameServices {
     IMiniGameStateMachine& stateMachine;
     services::saving::ISavingService& savingService;

@@ -1,0 +1,37 @@
+// A stage that is a screen pushed on the game's navigator; it fades in and out through its covering image and
+// pops itself when asked to go.
+#pragma once
+#include "minigame/model/IMiniGame.h"
+#include "minigame/stages/StageKit.h"
+#include "minigame/stages/TransitFade.h"
+#include "navigation/stack/StackScreen.h"
+
+namespace mibble::minigame {
+
+class MiniGameScreen : public navigation::StackScreen, public IMiniGame {
+public:
+    static constexpr double FadeTime = 1.0;
+
+    MiniGameScreen(StageKit kit, engine::Drawable& transitImage);
+
+    engine::Task<> StartState(std::function<void()> finishAction) override;
+    void DestroyContext() override;
+    engine::Node& GetContext() override { return GetNode(); }
+    engine::TaskScope& StageTasks() override { return Tasks(); }
+    std::weak_ptr<void> StageToken() const override { return Token(); }
+
+protected:
+    // Unlike a slide-in stage it does not wait for a pause to end. A second call does nothing.
+    virtual void EndState();
+    StageKit& Kit() { return _kit; }
+
+private:
+    engine::Task<> End();
+
+    StageKit _kit;
+    TransitFade _transit;
+    std::function<void()> _finishAction;
+    bool _ending = false;
+};
+
+} // namespace mibble::minigame
