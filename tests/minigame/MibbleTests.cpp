@@ -1,9 +1,7 @@
 #include "MiniGameFakes.h"
 
-#include "engine/app/Engine.h"
-#include "engine/scene/Scene.h"
+#include "SceneWorld.h"
 #include "minigame/mibble/MibbleAnimationView.h"
-#include "support/StillClock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +13,10 @@ std::shared_ptr<const engine::Clip> Clip(std::string name, double length, bool l
     return std::make_shared<engine::Clip>(engine::Clip{std::move(name), length, loop, {}});
 }
 
-struct MibbleWorld {
+struct MibbleWorld : SceneWorld {
     MibbleWorld()
     {
-        engine.Scenes().Register("game", [](engine::Scene*) -> engine::Task<> { co_return; });
-        loading.Start(engine.Scenes().Load("game", engine::LoadMode::Single));
-        engine.Frame(kFrame);
-        auto& node = engine.Scenes().Find("game")->Root().AddChild("Mibble");
+        auto& node = Root().AddChild("Mibble");
         animator = &node.Add<engine::Animator>();
         engine::RigInfo rig;
         rig.defaultClip = "Idle";
@@ -33,16 +28,6 @@ struct MibbleWorld {
         WireTriggers(*animator, rig);
         view = &node.Add<MibbleAnimationView>(pause, animator);
     }
-    void Seconds(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i)
-            engine.Frame(kFrame);
-    }
-    static constexpr double kFrame = 1.0 / 60;
-    PauseSwitch pause;
-    test_support::StillClock clock;
-    engine::Engine engine{clock, nullptr, nullptr};
-    engine::TaskScope loading;
     engine::Animator* animator = nullptr;
     MibbleAnimationView* view = nullptr;
 };
