@@ -1,27 +1,11 @@
-#include "MiniGameFakes.h"
+#include "StageWorld.h"
 
-#include "../navigation/NavigationFixture.h"
-#include "engine/tween/TweenRunner.h"
 #include "minigame/stages/MiniGame.h"
 
 #include <gtest/gtest.h>
 
 namespace mibble::minigame::testing {
 namespace {
-
-class SilentAudio final : public services::audio::IAudioService {
-public:
-    services::audio::SourceHandle GetSource(const std::string&) override { return {}; }
-    void ReleaseSource(services::audio::SourceHandle) override {}
-    engine::Task<> PlayAudio(services::audio::SourceHandle, services::audio::AdditionalCondition) override { co_return; }
-    void PauseAudio(services::audio::SourceHandle) override {}
-    void UnpauseAudio(services::audio::SourceHandle) override {}
-    engine::Task<> WaitForAudioFinish(services::audio::SourceHandle, services::audio::AdditionalCondition) override { co_return; }
-    bool CheckForAudioFinish(services::audio::SourceHandle, services::audio::IgnorePause, services::audio::AdditionalCondition) override { return true; }
-    void SetMusicLevel(float) override {}
-    void SetSFXLevel(float) override {}
-    engine::Subscription OnSoundStarted(std::function<void(const std::string&)>) override { return {}; }
-};
 
 // A stage that listens to the pause and ends when told.
 class SlideStage final : public MiniGame, public services::pause::IPauseHandler {
@@ -32,43 +16,23 @@ public:
     void End() { EndState(); }
 };
 
-// Outlives the scene, as the app's services do.
-struct StageServices {
-    Journal stageEvents = std::make_shared<std::vector<std::string>>();
-    PauseSwitch pause;
-    SilentAudio audio;
-    HomeScreen home{stageEvents};
-    engine::TweenRunner tweens;
-};
-
-class StageWorld : public StageServices, public navigation::testing::NavigationWorld {
+class SlideWorld : public StageWorld {
 public:
-    StageWorld()
+    SlideWorld()
     {
-        transit = &navigation::InstallStackNavigator(container, navigation::kTransitionNavigator, area,
-            {navigation::testing::Template<navigation::testing::PageA>(journal, "Loading")});
-        tick = engine.OnFrame(engine::FramePhase::Update, [this](double dt) { tweens.Update(dt); });
         auto& node = Root().AddChild("Stage");
         node.SetWorldPosition({10, 2, 0});
-        stage = &node.Add<SlideStage>(StageKit{pause, audio, *transit, home, tweens});
+        stage = &node.Add<SlideStage>(Kit());
         Frame();
     }
-    void Seconds(double seconds) { Frame(static_cast<int>(seconds * 60 + 0.5)); }
     float X() { return stage->GetNode().WorldPosition().x; }
-    void Start()
-    {
-        stage->StageTasks().Start(stage->StartState([this] { stageEvents->push_back("finished"); }));
-    }
-    std::vector<std::string> Events() { return std::exchange(*stageEvents, {}); }
-
-    engine::Subscription tick;
-    navigation::StackNavigator* transit = nullptr;
+    void Start() { StageWorld::Start(*stage); }
     SlideStage* stage = nullptr;
 };
 
 TEST(MiniGameStage, SlidesInFromTheRightThenUnlocksTheHomeButtonAndLetsTheLoadingScreenGo)
 {
-    StageWorld world;
+    SlideWorld world;
     world.transit->Push<navigation::testing::PageA>();
     world.Frame(2);
     world.Start();
@@ -85,7 +49,7 @@ TEST(MiniGameStage, SlidesInFromTheRightThenUnlocksTheHomeButtonAndLetsTheLoadin
 
 TEST(MiniGameStage, AnEndAskedForDuringAPauseWaitsThenSlidesOutAndFinishesOnce)
 {
-    StageWorld world;
+    SlideWorld world;
     world.Start();
     world.Seconds(1);
     world.Events();
@@ -109,7 +73,7 @@ TEST(MiniGameStage, AnEndAskedForDuringAPauseWaitsThenSlidesOutAndFinishesOnce)
 
 TEST(MiniGameStage, IsRemovedOnceAndAStageDestroyedBeforeItsEndLeavesThePauseManager)
 {
-    StageWorld world;
+    SlideWorld world;
     world.Start();
     EXPECT_EQ(world.pause.handlers.size(), 1u);
     engine::Weak<SlideStage> stage(world.stage);

@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/tasks/Task.h"
 #include "minigame/flow/MiniGameServices.h"
+#include "minigame/model/IMiniGameManager.h"
 #include "minigame/progress/SavedGame.h"
 
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace mibble::minigame {
 
-class MiniGameManager : public engine::Initializable, public engine::Disposable {
+class MiniGameManager : public IMiniGameManager, public engine::Initializable, public engine::Disposable {
 public:
     MiniGameManager(const MiniGameManager&) = delete;
     MiniGameManager& operator=(const MiniGameManager&) = delete;
@@ -24,8 +25,10 @@ public:
     void Dispose() final;
 
     // The selected level and its topic; valid once the manager has started.
-    const std::string& GetCurrentLevel() const;
-    content::Game GetCurrentGame() const;
+    const std::string& GetCurrentLevel() const override;
+    content::Game GetCurrentGame() const override;
+    // Opaque black unless the game paints its fades otherwise.
+    engine::Color GetBackgroundColor() const override { return {0, 0, 0, 1}; }
 
 protected:
     enum class LevelStart { EveryLevel, FirstLevelOnly };
