@@ -26,6 +26,12 @@ void InstallMiniGameLevels(engine::Container& scene)
     });
 }
 
+void InstallBackgroundAdapter(engine::Container& scene, BackgroundContainer container)
+{
+    scene.BindSingle<BackgroundAdapter, IBackgroundAdapter>(
+        [container = std::move(container)](engine::Container&) { return new BackgroundAdapter(container); });
+}
+
 void InstallGameFactory(engine::Container& scene, engine::Node& parent, CustomGameFactory::Templates contexts)
 {
     scene.BindSingle<CustomGameFactory, GameFactory>([&parent, contexts = std::move(contexts)](engine::Container& c) {

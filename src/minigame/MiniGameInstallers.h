@@ -1,6 +1,7 @@
 // Installers of the stage framework: the progress store for the whole app, and the frame of one game scene.
 #pragma once
 #include "engine/di/Container.h"
+#include "minigame/backgrounds/BackgroundAdapter.h"
 #include "minigame/factory/CustomGameFactory.h"
 #include "minigame/flow/MiniGameManager.h"
 #include "minigame/model/MiniGameStateMachine.h"
@@ -13,6 +14,9 @@ void InstallMiniGameSaver(engine::Container& project);
 // Binds the stage-list parser, the level selector and the level switcher of a game scene. Needs ILevelCatalogue,
 // engine::IRandom and IRecommendedGameSelector.
 void InstallMiniGameLevels(engine::Container& scene);
+
+// Binds IBackgroundAdapter over the word games' backgrounds.
+void InstallBackgroundAdapter(engine::Container& scene, BackgroundContainer container);
 
 // Binds GameFactory over the scene's stage templates, created under `parent`.
 void InstallGameFactory(engine::Container& scene, engine::Node& parent, CustomGameFactory::Templates contexts);

@@ -7,7 +7,8 @@ namespace mibble::minigame {
 class IRecommendedGameSelector {
 public:
     virtual ~IRecommendedGameSelector() = default;
-    // True once it has stored another topic's level as the selection and switched the app's flow to it.
+    // False unless the run started from the first tile of the recommended row; true once it has stored another
+    // topic's level as the selection and switched the app's flow to it.
     virtual bool RecommendedMiniGame(content::Game game) = 0;
 };
 
