@@ -1,6 +1,7 @@
 // mibble: the app on this device.
 #include "app/composition/App.h"
 #include "engine/core/Log.h"
+#include "platform/notifications/ShowReminder.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
     app::AppOptions options;
     std::string sizeText;
     app::AddAppOptions(parser, options, sizeText);
+    // A reminder's timer starts the app with its id: the notice shows, and a press opens the app.
+    int notifyId = -1;
+    parser.add_option("--notify", notifyId, "Show the reminder with this id")->group("");
     parser.set_version_flag("--version", std::string("mibble ") + MIBBLE_VERSION);
     try {
         parser.parse(argc, argv);
@@ -22,8 +26,11 @@ int main(int argc, char** argv)
         engine::Log::SetSink([](engine::LogLevel, std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
     try {
         app::ResolveAppOptions(options, sizeText, argv[0]);
+        if (notifyId >= 0 && platform::ShowReminder(options.dataDir, notifyId) == platform::ReminderOutcome::NotOpened)
+            return 0;
         auto settings = app::Settings::Load(options.settingsFile);
-        app::App mibbleApp(options, std::move(settings), app::DeviceBackends(options));
+        auto backends = app::DeviceBackends(options, settings);
+        app::App mibbleApp(options, std::move(settings), std::move(backends));
         mibbleApp.Start();
         mibbleApp.Run();
     } catch (const std::exception& e) {

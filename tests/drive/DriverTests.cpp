@@ -47,7 +47,9 @@ TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSameAnswersTwice)
     EXPECT_EQ(first, second);
     auto last = nlohmann::json::parse(first.back());
     EXPECT_TRUE(last["ok"]);
-    EXPECT_NEAR(last["time"].get<double>(), 23.5, 1.0);
+    // The monkey finishes the gesture it has begun, so it may run a little over its time.
+    EXPECT_GE(last["time"].get<double>(), 23.5);
+    EXPECT_LT(last["time"].get<double>(), 27.0);
 }
 
 TEST_F(DriverTest, AFailedCommandSaysWhyAndIsCounted)

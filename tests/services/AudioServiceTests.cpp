@@ -6,7 +6,7 @@
 #include "services/audio/AudioService.h"
 #include "services/audio/SoundSystem.h"
 #include "services/configs/AudioClipContainer.h"
-#include "services/pause/IPauseManager.h"
+#include "services/pause/PauseManager.h"
 
 #include "../engine/audio/FakeAudio.h"
 
@@ -18,14 +18,6 @@ using audio::IgnorePause;
 using engine::MixerGroup;
 
 namespace {
-
-struct FakePause final : pause::IPauseManager {
-    void SetPause(bool isPaused, pause::PauseCallType) override { paused = isPaused; }
-    void Register(pause::IPauseHandler&) override {}
-    void UnRegister(pause::IPauseHandler&) override {}
-    bool IsPaused() const override { return paused; }
-    bool paused = false;
-};
 
 std::shared_ptr<const engine::SoundClip> Clip(double seconds) { return std::make_shared<engine::SoundClip>(fixtures::Level(seconds)); }
 
@@ -56,7 +48,7 @@ protected:
     platform::VirtualClock clock{{}};
     engine::Engine engine{clock, nullptr, nullptr};
     fixtures::FakeAudio device;
-    FakePause pauseManager;
+    pause::PauseManager pauseManager;
     engine::Container container;
     std::unique_ptr<configs::AudioClipContainer> config;
     std::vector<std::string> sounds;
@@ -91,12 +83,12 @@ TEST_F(AudioServiceTest, SourcesAreLoadedFromTheFirstRecordOfTheirId)
 TEST_F(AudioServiceTest, PlayWaitsOutThePauseAndCompletesWhenTheSoundStarts)
 {
     auto hello = service().GetSource("Hello");
-    pauseManager.paused = true;
+    pauseManager.SetPause(true, pause::PauseCallType::Default);
     auto play = service().PlayAudio(hello, {});
     Frames(3);
     EXPECT_FALSE(play.Done());
     EXPECT_FALSE(hello->IsPlaying());
-    pauseManager.paused = false;
+    pauseManager.SetPause(false, pause::PauseCallType::Default);
     Frames(1);
     EXPECT_TRUE(play.Done());
     EXPECT_TRUE(hello->IsPlaying());
@@ -118,13 +110,13 @@ TEST_F(AudioServiceTest, WaitRunsTheClipLengthOnTheFrameClockAndHoldsWhilePaused
     Frames(5);
     EXPECT_FALSE(wait.Done());
     // The sound runs out while the app is paused: the wait stays open until the pause ends.
-    pauseManager.paused = true;
+    pauseManager.SetPause(true, pause::PauseCallType::Default);
     Frames(8);
     EXPECT_FALSE(hello->IsPlaying());
     EXPECT_FALSE(wait.Done());
     EXPECT_FALSE(service().CheckForAudioFinish(hello, IgnorePause::No, {}));
     EXPECT_TRUE(service().CheckForAudioFinish(hello, IgnorePause::Yes, {}));
-    pauseManager.paused = false;
+    pauseManager.SetPause(false, pause::PauseCallType::Default);
     Frames(1);
     EXPECT_TRUE(wait.Done());
 }

@@ -13,7 +13,14 @@
 #include "platform/display/SdlDisplay.h"
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
+#include "platform/audio/OpenAlAudio.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/notifications/SystemdReminders.h"
+#include "platform/notifications/UserManager.h"
+#include "platform/permissions/PermissionFile.h"
+#include "services/audio/IAudioService.h"
+#include "engine/di/Container.h"
+#include "engine/ports/Notifications.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -137,14 +144,25 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
     b.images = std::make_unique<platform::SdlImageCodec>();
     b.files = std::make_unique<platform::PosixFileSystem>();
     b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{"drive", "mibble-device-id", "/", {}});
-    b.http = std::make_unique<platform::CurlHttp>();
     auto settings = app::Settings::Load(options.settingsFile);
+    b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));
+    // Sound is mixed on the virtual clock, the same every run; reminders and permissions never leave the data folder.
+    b.audio = platform::OpenAlAudio::OpenLoopback(44100);
+    b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, [](const std::filesystem::path&) {});
+    auto manager = std::make_shared<platform::DetachedUserManager>();
+    b.reminders = [files = b.files.get(), dataDir = options.dataDir, manager]() -> std::unique_ptr<engine::INotifications> {
+        return std::make_unique<platform::SystemdReminders>(*files, *manager, platform::ReminderCommand{std::filesystem::absolute("mibble"), dataDir},
+                                                            dataDir / "units");
+    };
     _app = std::make_unique<app::App>(std::move(options), std::move(settings), std::move(b));
+    _soundsStarted = _app->Services().Resolve<services::audio::IAudioService>().OnSoundStarted(
+        [impl = _impl.get()](const std::string& id) { impl->_sounds.push_back(id); });
     _app->Start();
 }
 
 Driver::~Driver()
 {
+    _soundsStarted.Cancel();
     _app.reset();
     _impl.reset();
 }

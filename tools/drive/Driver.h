@@ -2,6 +2,7 @@
 // in, one JSON answer out.
 #pragma once
 #include "app/options/AppOptions.h"
+#include "engine/di/SignalBus.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,7 @@ private:
     class Impl;
     std::unique_ptr<app::App> _app;
     std::unique_ptr<Impl> _impl;
+    engine::Subscription _soundsStarted;
     int _failures = 0;
 };
 

@@ -1,25 +1,22 @@
 #include "app/composition/App.h"
 
-#include "app/composition/BootScene.h"
+#include "app/composition/ScreensScene.h"
+#include "app/composition/ServicesInstaller.h"
 #include "app/options/InstanceLock.h"
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
-#include "engine/di/SignalBus.h"
-#include "engine/tween/TweenRunner.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ports/Audio.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Device.h"
 #include "engine/ports/Files.h"
 #include "engine/ports/Http.h"
 #include "engine/ports/Images.h"
-#include "platform/clock/Clocks.h"
-#include "platform/device/LinuxDevice.h"
-#include "platform/display/SdlDisplay.h"
-#include "platform/display/SdlImageCodec.h"
-#include "platform/files/PosixFileSystem.h"
-#include "platform/http/CurlHttp.h"
-#include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
+#include "engine/ports/Notifications.h"
+#include "engine/ports/Permissions.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
 
 #include <stdexcept>
 
@@ -30,22 +27,6 @@ Backends::~Backends() = default;
 Backends::Backends(Backends&&) noexcept = default;
 Backends& Backends::operator=(Backends&&) noexcept = default;
 
-Backends DeviceBackends(const AppOptions& options)
-{
-    Backends b;
-    b.clock = std::make_unique<platform::SystemClock>();
-    b.random = std::make_unique<platform::SeededRandom>(std::random_device{}());
-    auto display = std::make_shared<platform::SdlDisplay>("Mibble", options.size,
-                                                          options.fullscreen ? platform::WindowMode::Fullscreen : platform::WindowMode::Windowed);
-    b.display = display;
-    b.window = display;
-    b.images = std::make_unique<platform::SdlImageCodec>();
-    b.files = std::make_unique<platform::PosixFileSystem>();
-    b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{MIBBLE_VERSION, "mibble-device-id", "/", {}});
-    b.http = std::make_unique<platform::CurlHttp>();
-    return b;
-}
-
 App::App(AppOptions options, Settings settings, Backends backends)
     : _options(std::move(options)), _settings(std::move(settings)), _backends(std::move(backends))
 {
@@ -54,27 +35,34 @@ App::App(AppOptions options, Settings settings, Backends backends)
     _lock = std::make_unique<InstanceLock>(_options.dataDir);
     _engine = std::make_unique<engine::Engine>(*_backends.clock, _backends.window.get(), _backends.display.get());
     _events = std::make_unique<engine::EventSystem>(*_engine);
-    _services = std::make_unique<engine::Container>();
-    _services->BindSingle<engine::SignalBus>([](engine::Container&) { return new engine::SignalBus(); });
-    _services->BindSingle<engine::TweenRunner>([](engine::Container&) { return new engine::TweenRunner(); });
-    ui::InstallScreenCatalogue(*_services);
+    _preferences = std::make_unique<engine::PreferenceStore>(*_backends.files, _options.dataDir / "preferences.json");
+    _http = std::make_unique<engine::HttpClient>(*_backends.http);
+    _services = std::make_unique<engine::Container>(nullptr, "project");
+    InstallServices(*this);
     _tweening = _engine->OnFrame(engine::FramePhase::Update,
                                  [tweens = &_services->Resolve<engine::TweenRunner>()](double dt) { tweens->Update(dt); });
-    RegisterBootScene(*this);
+    RegisterScreensScene(*this);
 }
 
 App::~App()
 {
+    // Scenes go first, since their components use the services; the services before the engine, whose clock their
+    // waits are on.
     _tasks.CancelAll();
-    _tweening.Cancel();
-    _events.reset();
-    // Scenes go before the project's bindings: their containers are its children.
-    _engine.reset();
+    _engine->Scenes().Clear();
     _services.reset();
+    _events.reset();
+    _engine.reset();
     _lock.reset();
 }
 
-void App::Start() { StartBootScene(*this); }
+engine::Task<> App::StartUp(App* app)
+{
+    co_await LoadScreensScene(app);
+    app->_services->Initialize();
+}
+
+void App::Start() { _tasks.Start(StartUp(this)); }
 
 void App::Run() { _engine->Run(); }
 

@@ -6,6 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/tasks/Task.h"
 
+#include <functional>
 #include <memory>
 
 namespace mibble::engine {
@@ -20,6 +21,11 @@ class IImageCodec;
 class IFileSystem;
 class IDevice;
 class IHttp;
+class IAudio;
+class IPermissions;
+class INotifications;
+class PreferenceStore;
+class HttpClient;
 } // namespace mibble::engine
 
 namespace mibble::app {
@@ -41,10 +47,14 @@ struct Backends {
     std::unique_ptr<engine::IFileSystem> files;
     std::unique_ptr<engine::IDevice> device;
     std::unique_ptr<engine::IHttp> http;
+    std::unique_ptr<engine::IAudio> audio;
+    std::unique_ptr<engine::IPermissions> permissions;
+    // Makes the scheduler of reminders; each call a new one.
+    std::function<std::unique_ptr<engine::INotifications>()> reminders;
 };
 
 // The real device's back ends; throws with one line when the window cannot open.
-Backends DeviceBackends(const AppOptions& options);
+Backends DeviceBackends(const AppOptions& options, const Settings& settings);
 
 class App {
 public:
@@ -58,23 +68,30 @@ public:
     // The project-wide bindings (the signal bus first); scene containers are its children.
     engine::Container& Services() { return *_services; }
     Backends& Ports() { return _backends; }
+    engine::PreferenceStore& Preferences() { return *_preferences; }
+    engine::HttpClient& Http() { return *_http; }
     const AppOptions& Options() const { return _options; }
     const Settings& GetSettings() const { return _settings; }
     // Work that lasts as long as the app.
     engine::TaskScope& Tasks() { return _tasks; }
 
-    // Loads the first scene; the frame loop then moves everything on.
+    // Loads the screens that stand over every scene, then starts the services and the flow; the frame loop then
+    // moves everything on.
     void Start();
     // Runs frames on the clock until the window closes or a quit is asked for.
     void Run();
 
 private:
+    static engine::Task<> StartUp(App* app);
+
     AppOptions _options;
     Settings _settings;
     Backends _backends;
     std::unique_ptr<InstanceLock> _lock;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::EventSystem> _events;
+    std::unique_ptr<engine::PreferenceStore> _preferences;
+    std::unique_ptr<engine::HttpClient> _http;
     std::unique_ptr<engine::Container> _services;
     engine::Subscription _tweening;
     engine::TaskScope _tasks;

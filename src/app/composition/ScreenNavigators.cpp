@@ -2,6 +2,7 @@
 
 #include "app/composition/App.h"
 #include "engine/assets/Pictures.h"
+#include "engine/render/Camera.h"
 #include "engine/di/Container.h"
 #include "engine/ports/Files.h"
 #include "engine/scene/Scene.h"
@@ -19,12 +20,13 @@ namespace {
 // Owns what the scene's screens are drawn with, and the scene's container, on the scene's root.
 class SceneScreens : public engine::Component {
 public:
-    SceneScreens(App& app, engine::Camera& camera)
+    SceneScreens(App& app, engine::Camera& camera, NavigatorScope scope)
         : pictures(*app.Ports().files, *app.Ports().images, app.Ports().display.get(), app.Options().packDir),
           face(std::make_shared<engine::Typeface>(fonts, (app.Options().packDir / ui::theme::type::Font).string())),
-          kit{*app.Ports().display, camera, pictures, *app.Ports().files, face}, container(&app.Services(), "scene")
+          kit{*app.Ports().display, camera, pictures, *app.Ports().files, face}, container(&app.Services(), "scene"),
+          target(scope == NavigatorScope::Project ? app.Services() : container)
     {
-        container.BindInstance(kit);
+        target.BindInstance(kit);
     }
 
     engine::Pictures pictures;
@@ -32,18 +34,28 @@ public:
     std::shared_ptr<engine::Typeface> face;
     ui::ScreenKit kit;
     engine::Container container;
+    engine::Container& target;
 };
 
 } // namespace
 
-engine::Container& InstallScreenNavigators(App& app, engine::Scene& scene, engine::Camera& camera)
+engine::Node& AddScreenCanvas(App& app, engine::Scene& scene, engine::Camera& camera, NavigatorScope scope)
 {
-    auto& screens = scene.Root().Add<SceneScreens>(app, camera);
+    auto& screens = scene.Root().Add<SceneScreens>(app, camera, scope);
     scene.SetContext(&screens.container);
     auto& canvas = scene.Root().AddChild("Canvas").Add<engine::Canvas>(*app.Ports().display);
     canvas.SetReferenceResolution({1280, 720});
-    ui::InstallRootNavigators(screens.container, canvas.GetNode());
-    return screens.container;
+    // Over the scene's own camera.
+    canvas.SetSortingOrder(camera.Depth());
+    return canvas.GetNode();
+}
+
+engine::Container& InstallScreenNavigators(App& app, engine::Scene& scene, engine::Camera& camera, NavigatorScope scope)
+{
+    engine::Node& canvas = AddScreenCanvas(app, scene, camera, scope);
+    auto& target = scene.Root().Get<SceneScreens>()->target;
+    ui::InstallRootNavigators(target, canvas);
+    return target;
 }
 
 } // namespace mibble::app

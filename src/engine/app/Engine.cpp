@@ -44,9 +44,9 @@ void Engine::Quit() { _quitting = true; }
 void Engine::Dispatch(const WindowEvent& event)
 {
     if (auto* focus = std::get_if<FocusEvent>(&event))
-        _focus.Raise(focus->focused);
+        _focused = focus->focused, _focus.Raise(focus->focused);
     else if (auto* minimize = std::get_if<MinimizeEvent>(&event))
-        _pause.Raise(minimize->minimized);
+        _minimized = minimize->minimized, _pause.Raise(minimize->minimized);
     else if (std::holds_alternative<QuitEvent>(event))
         _quitting = true;
     else if (std::holds_alternative<ResizeEvent>(event))

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] Subscription OnPause(std::function<void(bool)> handler);
     [[nodiscard]] Subscription OnQuit(std::function<void()> handler);
     [[nodiscard]] Subscription OnEvent(std::function<void(const WindowEvent&)> handler);
+    // What the system said last, for those who start listening late.
+    bool Focused() const { return _focused; }
+    bool Minimized() const { return _minimized; }
 
     // Feeds an event as if the system had sent it (the driver's fingers, focus and size).
     void Inject(WindowEvent event) { _injected.push_back(std::move(event)); }
@@ -85,6 +88,8 @@ private:
     int _frameRate = 60;
     Color _clear = Color::Hex(0xFFF8EC);
     bool _quitting = false;
+    bool _focused = true;
+    bool _minimized = false;
     bool _quitRaised = false;
     bool _redraw = true;
     std::uint64_t _framesDrawn = 0;

@@ -17,8 +17,8 @@ struct NotificationChannel {
 struct ScheduledNotification {
     std::string title;
     std::string body;
-    // Local civil time of the first showing; it then comes back every seven days at the same local time.
-    std::chrono::local_seconds firstDelivery;
+    // Local civil time of the one showing.
+    std::chrono::local_seconds delivery;
     std::string smallIcon;
     std::string largeIcon;
 };

@@ -79,9 +79,9 @@ void Renderer::Render(std::span<Scene* const> scenes, Color clear)
             DrawTree(view->GetNode(), *view, painter, worldToPixels, true);
             continue;
         }
+        // A camera shows its own scene only, so a scene laid over another keeps to its own pictures.
         std::vector<Item> items;
-        for (Scene* scene : scenes)
-            GatherByDepth(scene->Root(), *view, items);
+        GatherByDepth(view->GetScene().Root(), *view, items);
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
                 return a.drawable->SortingOrder() < b.drawable->SortingOrder();

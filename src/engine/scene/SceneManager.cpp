@@ -9,7 +9,9 @@ namespace mibble::engine {
 
 SceneManager::SceneManager() = default;
 
-SceneManager::~SceneManager()
+SceneManager::~SceneManager() { Clear(); }
+
+void SceneManager::Clear()
 {
     // Newest first, so a scene never outlives the one it was loaded over.
     while (!_scenes.empty()) {

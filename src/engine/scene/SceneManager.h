@@ -40,6 +40,8 @@ public:
     std::vector<Scene*> Visible() const;
     // Frees scenes unloaded during the frame.
     void EndFrame();
+    // Destroys every scene now, newest first: the app is going away.
+    void Clear();
 
 private:
     static Task<> Build(Builder builder, Scene* scene);

@@ -96,7 +96,7 @@ int SystemdReminders::Schedule(const engine::ScheduledNotification& notification
     auto timer = UnitName(id, "timer");
     // Made first, so that a path no unit can hold leaves nothing behind.
     auto serviceText = ReminderServiceUnit(_command, id);
-    auto timerText = ReminderTimerUnit(notification.firstDelivery, service);
+    auto timerText = ReminderTimerUnit(notification.delivery, service);
     try {
         _store.Write(id, ReminderNotice { notification.title, notification.body, notification.largeIcon });
         _files.CreateDirectories(_unitFolder);

@@ -1,4 +1,4 @@
-// Local notifications on a Linux desktop: each reminder is a weekly user timer that starts the app's executable
+// Local notifications on a Linux desktop: each reminder is a one-shot user timer that starts the app's executable
 // with the reminder's id; that run shows the notification (see ShowReminder).
 #pragma once
 #include "engine/ports/Files.h"

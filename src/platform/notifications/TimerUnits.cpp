@@ -54,14 +54,16 @@ std::string ReminderServiceUnit(const ReminderCommand& command, int id)
         ExecArgument("--notify"), ExecArgument(std::to_string(id)));
 }
 
-std::string ReminderTimerUnit(std::chrono::local_seconds firstDelivery, const std::string& serviceName)
+std::string ReminderTimerUnit(std::chrono::local_seconds delivery, const std::string& serviceName)
 {
-    static constexpr std::array<const char*, 7> kDays { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
-    auto day = std::chrono::floor<std::chrono::days>(firstDelivery);
-    std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(firstDelivery - day));
-    return fmt::format("[Unit]\nDescription=Mibble reminder\n\n[Timer]\nOnCalendar={} *-*-* {:02}:{:02}:{:02}\nAccuracySec=1min\n"
+    // One date and time: the reminder comes once and does not repeat.
+    auto day = std::chrono::floor<std::chrono::days>(delivery);
+    std::chrono::year_month_day date(day);
+    std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(delivery - day));
+    return fmt::format("[Unit]\nDescription=Mibble reminder\n\n[Timer]\nOnCalendar={:04}-{:02}-{:02} {:02}:{:02}:{:02}\nAccuracySec=1min\n"
                        "Unit={}\n\n[Install]\nWantedBy=timers.target\n",
-        kDays[std::chrono::weekday(day).c_encoding()], time.hours().count(), time.minutes().count(), time.seconds().count(), serviceName);
+        int(date.year()), unsigned(date.month()), unsigned(date.day()), time.hours().count(), time.minutes().count(), time.seconds().count(),
+        serviceName);
 }
 
 } // namespace mibble::platform

@@ -15,7 +15,7 @@ struct ReminderCommand {
 // Throws std::invalid_argument for a path that no unit file can hold: relative, with a control character, or a
 // program path with a quote or a backslash.
 std::string ReminderServiceUnit(const ReminderCommand& command, int id);
-// Fires at `firstDelivery` and then on the same weekday at the same local time.
-std::string ReminderTimerUnit(std::chrono::local_seconds firstDelivery, const std::string& serviceName);
+// Fires once, at `delivery` local time.
+std::string ReminderTimerUnit(std::chrono::local_seconds delivery, const std::string& serviceName);
 
 } // namespace mibble::platform

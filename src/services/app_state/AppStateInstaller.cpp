@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/ports/Device.h"
-#include "services/analytics/IAnalyticsService.h"
+#include "analytics/service/IAnalyticsService.h"
 #include "services/app_state/AppStateService.h"
 #include "services/app_state/network/NetworkStatusAdapterFactory.h"
 #include "services/remote_config/IRemoteConfigService.h"
@@ -19,7 +19,7 @@ void InstallAppState(
     container.BindSingle<AppStateService, IAppStateService, saving::ILifecycleEvents>([&engine](engine::Container& c) {
         constexpr const char* asker = "AppStateService";
         return new AppStateService(c.Resolve<engine::SignalBus>({}, asker), engine,
-            c.Resolve<remote_config::IRemoteConfigService>({}, asker), c.Resolve<analytics::IAnalyticsService>({}, asker),
+            c.Resolve<remote_config::IRemoteConfigService>({}, asker), c.Resolve<mibble::analytics::IAnalyticsService>({}, asker),
             c.Resolve<INetworkStatusAdapterFactory>({}, asker));
     });
 }

@@ -1,7 +1,7 @@
 #include "services/app_state/AppStateService.h"
 
 #include "engine/app/Engine.h"
-#include "services/analytics/IAnalyticsService.h"
+#include "analytics/service/IAnalyticsService.h"
 #include "services/app_state/AppStateSignals.h"
 #include "services/remote_config/IRemoteConfigService.h"
 
@@ -10,7 +10,7 @@
 namespace mibble::services::app_state {
 
 AppStateService::AppStateService(engine::SignalBus& signalBus, engine::Engine& engine, remote_config::IRemoteConfigService& remoteConfig,
-    analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters)
+    mibble::analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters)
     : _signalBus(signalBus)
     , _engine(engine)
     , _remoteConfig(remoteConfig)

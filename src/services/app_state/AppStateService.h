@@ -13,7 +13,7 @@
 namespace mibble::engine {
 class Engine;
 }
-namespace mibble::services::analytics {
+namespace mibble::analytics {
 class IAnalyticsService;
 }
 namespace mibble::services::remote_config {
@@ -30,7 +30,7 @@ public:
     static constexpr int kFirstTestTimeout = 3;
 
     AppStateService(engine::SignalBus& signalBus, engine::Engine& engine, remote_config::IRemoteConfigService& remoteConfig,
-        analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters);
+        mibble::analytics::IAnalyticsService& analytics, INetworkStatusAdapterFactory& adapters);
     ~AppStateService() override;
 
     bool HasFocus() const override { return _hasFocus; }
@@ -57,7 +57,7 @@ private:
     engine::SignalBus& _signalBus;
     engine::Engine& _engine;
     remote_config::IRemoteConfigService& _remoteConfig;
-    analytics::IAnalyticsService& _analytics;
+    mibble::analytics::IAnalyticsService& _analytics;
     INetworkStatusAdapterFactory& _adapters;
 
     // The window counts as focused until the system says otherwise.

@@ -1,4 +1,4 @@
-// The weekly reminders the parent chooses in onboarding, and the permission to show them.
+// The reminders of the coming week that the parent chooses in onboarding, and the permission to show them.
 #pragma once
 #include "engine/tasks/Task.h"
 #include "services/notification/ReminderData.h"

@@ -33,8 +33,11 @@ void NotificationService::Log(const std::string& message) { engine::Log::Info("<
 
 void NotificationService::Initialize()
 {
-    if (GetNotificationPermission())
+    // Reminders last until the next start: with the permission given, a start cancels what was scheduled.
+    if (GetNotificationPermission()) {
         InitNotificationManager();
+        CancelAllNotifications();
+    }
 }
 
 void NotificationService::Bootstrap()

@@ -1,36 +1,29 @@
-// Remote configuration as its readers see it: a readiness wait and values by key.
+// Every remote value the app reads: the experiment's choice for this install, else the packaged default.
 #pragma once
+#include "corvel/vantrix/Parameter.h"
 #include "engine/tasks/Task.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace mibble::services::remote_config {
 
-// One configuration value as text; a value that does not convert gives "", false or 0.
-class ParameterVariant {
-public:
-    ParameterVariant() = default;
-    explicit ParameterVariant(std::string text)
-        : _text(std::move(text))
-    {
-    }
-
-    const std::string& StringValue() const { return _text; }
-    bool BoolValue() const { return _text == "True" || _text == "true"; }
-    long long LongValue() const { return std::strtoll(_text.c_str(), nullptr, 10); }
-    double DoubleValue() const { return std::strtod(_text.c_str(), nullptr); }
-
-private:
-    std::string _text;
-};
+using corvel::ParameterVariant;
 
 class IRemoteConfigService {
 public:
     virtual ~IRemoteConfigService() = default;
-    // Ends once the configuration has been read, whether that succeeded or not.
+    // Ends at the first frame at which the service is found ready.
     virtual engine::Task<> InitializationAwaiter() = 0;
+    virtual engine::Task<> Bootstrap() = 0;
+    // Throws std::logic_error "You have to bootstrap RemoteConfig first" before Bootstrap has finished.
     virtual ParameterVariant GetValue(const std::string& key) = 0;
+    virtual bool HasValue(const std::string& key) const = 0;
+
+    // The value's text read as JSON into T; a text that does not parse throws to the caller.
+    template <typename T> T GetValue(const std::string& key)
+    {
+        return engine::json::Value::parse(GetValue(key).StringValue()).template get<T>();
+    }
 };
 
 } // namespace mibble::services::remote_config

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/tasks/Scheduler.h"
+#include "../LoopbackCertificate.h"
 #include "../TempFolder.h"
 #include "platform/http/CurlHttp.h"
 
@@ -183,14 +184,11 @@ TEST_F(HttpOverCurl, ACancelledTokenEndsTheWaitAndTheTransfer)
 
 TEST(HttpsOverCurl, ChecksTheCertificateAgainstTheSystemOrTheGivenAuthority)
 {
-    fixtures::TempFolder temp;
-    auto cert = (temp / "cert.pem").string();
-    auto key = (temp / "key.pem").string();
-    auto command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=loopback"
-                   " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
+    fixtures::LoopbackCertificate certificate;
+    if (!certificate.Make())
         GTEST_SKIP() << "openssl could not make a certificate";
-    LoopbackServer server(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()), "https");
+    const auto& cert = certificate.cert;
+    LoopbackServer server(std::make_unique<httplib::SSLServer>(cert.c_str(), certificate.key.c_str()), "https");
     Frames frames;
 
     const struct {
@@ -198,7 +196,7 @@ TEST(HttpsOverCurl, ChecksTheCertificateAgainstTheSystemOrTheGivenAuthority)
         const char* error;
     } cases[] = {
         {"", "certificate"},
-        {(temp / "missing.pem").string(), "missing.pem"},
+        {(certificate.folder / "missing.pem").string(), "missing.pem"},
         {cert, ""},
     };
     for (const auto& c : cases) {

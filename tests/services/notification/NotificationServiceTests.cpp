@@ -88,7 +88,7 @@ struct NotificationServiceTest : ::testing::Test {
     {
         std::vector<std::pair<std::string, local_seconds>> list;
         for (const auto& n : device.scheduled)
-            list.emplace_back(n.title + "/" + n.body, n.firstDelivery);
+            list.emplace_back(n.title + "/" + n.body, n.delivery);
         return list;
     }
 
@@ -157,7 +157,7 @@ TEST_F(NotificationServiceTest, NoTextsOrNoDaysScheduleNothing)
     EXPECT_TRUE(device.scheduled.empty());
 }
 
-TEST_F(NotificationServiceTest, LaterStartKeepsRemindersAndReportsTheOneThatOpenedIt)
+TEST_F(NotificationServiceTest, LaterStartCancelsRemindersAndReportsTheOneThatOpenedIt)
 {
     {
         auto service = Start();
@@ -171,8 +171,7 @@ TEST_F(NotificationServiceTest, LaterStartKeepsRemindersAndReportsTheOneThatOpen
 
     auto service = Start();
     service->Initialize();
-    EXPECT_EQ(device.cancels, cancelsBefore);
-    EXPECT_EQ(device.scheduled.size(), 1u);
+    EXPECT_GT(device.cancels, cancelsBefore);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].category, "notification");
     EXPECT_EQ(events[0].action, "app_open");

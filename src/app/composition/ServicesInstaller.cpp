@@ -1,0 +1,130 @@
+#include "app/composition/ServicesInstaller.h"
+
+#include "analytics/service/AnalyticsInstaller.h"
+#include "app/bootstrap/BootstrapService.h"
+#include "corvel/CorvelInstaller.h"
+#include "corvel/core/DeviceProviders.h"
+#include "corvel/vantrix/Vantrix.h"
+#include "app/composition/App.h"
+#include "flow/FlowInstaller.h"
+#include "minigame/pause/PauseScreensInstaller.h"
+#include "ui/transition/TransitionInstaller.h"
+#include "engine/app/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ports/Audio.h"
+#include "engine/ports/Clock.h"
+#include "engine/ports/Device.h"
+#include "engine/ports/Files.h"
+#include "engine/ports/Images.h"
+#include "engine/ports/Notifications.h"
+#include "engine/ports/Permissions.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenRunner.h"
+#include "platform/clock/LocalTime.h"
+#include "services/app_state/AppStateInstaller.h"
+#include "services/audio/AudioInstaller.h"
+#include "services/configs/ConfigsInstaller.h"
+#include "services/input/InputInstaller.h"
+#include "services/network/NetworkInstaller.h"
+#include "services/notification/NotificationInstaller.h"
+#include "services/pause/PauseInstaller.h"
+#include "services/remote_config/RemoteConfigService.h"
+#include "services/permissions/PermissionInstaller.h"
+#include "services/saving/ILifecycleEvents.h"
+#include "services/saving/SavingService.h"
+#include "services/scenes/ScenesInstaller.h"
+#include "services/session/SessionInstaller.h"
+#include "services/timers/TimersInstaller.h"
+#include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
+
+namespace mibble::app {
+
+using namespace services;
+
+namespace {
+
+// The ports and the objects the app owns, for installers and factories to resolve.
+void BindPorts(App& app, engine::Container& c)
+{
+    c.BindInstance(app.Engine());
+    c.BindInstance(app.Engine().Scenes());
+    c.BindInstance(app.Preferences());
+    c.BindInstance(app.Http());
+    c.BindInstance(*app.Ports().clock);
+    c.BindInstance(*app.Ports().random);
+    c.BindInstance(*app.Ports().files);
+    c.BindInstance(*app.Ports().images);
+    c.BindInstance(*app.Ports().device);
+    c.BindInstance(const_cast<Settings&>(app.GetSettings()));
+    if (app.Ports().display)
+        c.BindInstance(*app.Ports().display);
+}
+
+void InstallRemoteConfig(engine::Container& c, std::string defaults)
+{
+    c.BindSingle<remote_config::RemoteConfigDefaults>([defaults](engine::Container&) { return new remote_config::RemoteConfigDefaults(defaults); });
+    c.BindSingle<remote_config::RemoteConfigService, remote_config::IRemoteConfigService>([](engine::Container& c) {
+        return new remote_config::RemoteConfigService(c.Resolve<corvel::Vantrix>(), c.Resolve<remote_config::RemoteConfigDefaults>());
+    });
+}
+
+std::string RemoteText(engine::Container& c, const std::string& key)
+{
+    return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
+}
+
+bool AnyRemoteAddress(const Settings& settings)
+{
+    for (auto& [key, value] : settings.All())
+        if (key.ends_with("Url") && !value.empty() && !Settings::IsLoopback(value))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void InstallServices(App& app)
+{
+    auto& c = app.Services();
+    auto& engine = app.Engine();
+    const auto& settings = app.GetSettings();
+    BindPorts(app, c);
+    c.BindSingle<engine::SignalBus>([](engine::Container&) { return new engine::SignalBus(); });
+    c.BindSingle<engine::TweenRunner>([](engine::Container&) { return new engine::TweenRunner(); });
+    ui::InstallScreenCatalogue(c);
+
+    c.BindSingle<BootstrapService, bootstrap::IBootstrapService>([key = settings.Get("corvelApiKey")](engine::Container& c) {
+        return new BootstrapService(c, c.Resolve<engine::SignalBus>(), key);
+    });
+    flow::InstallGameStateMachine(c);
+    scenes::InstallScenes(c, engine);
+    session::InstallSession(c, app.Preferences(), *app.Ports().clock, MIBBLE_VERSION);
+    network::InstallNetwork(c);
+    corvel::InstallCorvel(c, {settings.Get("corvelApiKey"), settings.Get("experimentUrl"), settings.Get("collectorUrl"), settings.Get("geoUrl")},
+                          {app.Preferences(), *app.Ports().files, app.Options().dataDir, app.Http(), *app.Ports().clock, *app.Ports().random,
+                           app.Ports().device->Facts(), corvel::ScreenFacts::Of(app.Ports().display.get())});
+    analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
+    InstallRemoteConfig(c, app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"));
+    app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
+    audio::InstallAudioService(c, engine, *app.Ports().audio);
+    input::InstallInputService(c, engine);
+    timers::InstallTimersService(c, engine, app.Preferences());
+    c.BindSingle<saving::SavingService, saving::ISavingService>([](engine::Container& c) {
+        return new saving::SavingService(c.Resolve<engine::PreferenceStore>(), c.Resolve<saving::ILifecycleEvents>());
+    });
+    permissions::InstallPermissionService(c, *app.Ports().permissions, app.Preferences());
+    notification::InstallNotificationService(
+        c, {app.Ports().reminders, [&c](const std::string& key) { return RemoteText(c, key); },
+            [&c](const std::string& category, const std::string& action, const engine::json::Value& parameters) {
+                c.Resolve<analytics::IAnalyticsService>().TrackEvent(category, action, corvel::Params::FromJson(parameters));
+            },
+            [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
+    ui::transition::InstallTransitionScreenDisplayer(c);
+    minigame::pause::InstallHomeScreenProvider(c);
+    pause::InstallPauseManager(c);
+    configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
+}
+
+} // namespace mibble::app

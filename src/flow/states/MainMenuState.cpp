@@ -1,0 +1,34 @@
+#include "flow/states/MainMenuState.h"
+
+#include "engine/tasks/Waits.h"
+#include "navigation/stack/StackNavigator.h"
+#include "services/scenes/IScenesService.h"
+#include "services/scenes/ScreenOrientationChanger.h"
+#include "ui/transition/MiniGamesTransitionScreen.h"
+
+namespace mibble::flow {
+
+void MainMenuState::OnEntry()
+{
+    _orientation.SetScreenOrientation(services::scenes::ScreenOrientation::LandscapeLeft);
+    _tasks.Start(Enter(this));
+}
+
+engine::Task<> MainMenuState::Enter(MainMenuState* state)
+{
+    co_await engine::NextFrame();
+    state->_tasks.Start(LoadMenu(state));
+}
+
+engine::Task<> MainMenuState::LoadMenu(MainMenuState* state)
+{
+    if (state->_transitionNavigator.Current()) {
+        co_await state->_scenes.LoadScene("Main", engine::LoadMode::Single);
+        co_return;
+    }
+    state->_tasks.Start(state->_scenes.LoadScene("Main", engine::LoadMode::Single));
+    co_await engine::NextFrame();
+    state->_transitionNavigator.Push<ui::transition::MiniGamesTransitionScreen>().StartLoading(0.75, {}, ui::transition::HideOnComplete::No);
+}
+
+} // namespace mibble::flow

@@ -1,0 +1,88 @@
+#include "ui/transition/TransitionScreenTemplate.h"
+
+#include "engine/assets/Pictures.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/theme/Theme.h"
+#include "ui/transition/MiniGamesTransitionScreen.h"
+
+#include <string>
+
+namespace mibble::ui::transition {
+
+namespace {
+
+engine::RectTransform& AddRect(engine::Node& parent, const char* name, glm::vec2 position, glm::vec2 size)
+{
+    auto& rect = parent.AddChild(name).Add<engine::RectTransform>();
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::ParticleSettings Sparkles(engine::Pictures& pictures)
+{
+    engine::ParticleSettings settings;
+    settings.duration = 0.6;
+    settings.bursts = {{0, 28}};
+    settings.lifetime = {0.6f, 1.1f};
+    settings.speed = {380, 620};
+    settings.size = {14, 28};
+    settings.spin = {-180, 180};
+    settings.colorA = theme::colors::Sun;
+    settings.colorB = theme::colors::Coral;
+    settings.endSizeFactor = 0.2f;
+    settings.endColorFactor = {1, 1, 1, 0};
+    settings.gravity = {0, -600};
+    settings.sprites = {pictures.Load("art/particles/sparkle", 2), pictures.Load("art/particles/star", 2)};
+    return settings;
+}
+
+} // namespace
+
+navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, engine::Pictures& pictures,
+                                                        std::shared_ptr<engine::Typeface> face, engine::IRandom& random)
+{
+    auto build = [&engine, &pictures, face, &random](engine::Node& parent, engine::Container&) -> MiniGamesTransitionScreen& {
+        engine::Node& root = parent.AddChild("MiniGamesTransitionScreen");
+        root.Add<engine::RectTransform>().Stretch();
+        auto& veil = root.AddChild("Veil");
+        veil.Add<engine::RectTransform>().Stretch();
+        veil.Add<engine::Picture>().SetColor(theme::colors::Sky);
+
+        // Hidden until it has been fitted to the screen's height.
+        auto& content = AddRect(root, "Content", {0, 20}, {420, 520});
+        content.GetNode().SetActive(false);
+        auto& disc = AddRect(content.GetNode(), "Disc", {0, 60}, {300, 316}).GetNode().Add<engine::Picture>();
+        disc.SetSprite(pictures.Load("art/ui/button-round", 2));
+        disc.SetColor(theme::colors::Cream);
+        auto& star = AddRect(content.GetNode(), "Star", {0, 68}, {190, 190}).GetNode().Add<engine::Picture>();
+        star.SetAspect(engine::AspectMode::Preserve);
+        auto& particles = AddRect(content.GetNode(), "Sparkles", {0, 68}, {10, 10}).GetNode().Add<engine::ParticleSystem>(
+            random, Sparkles(pictures));
+        auto& labelRect = AddRect(content.GetNode(), "Label", {0, -160}, {420, 90});
+        auto& label = labelRect.GetNode().Add<engine::Label>(face);
+        label.SetFontSize(theme::type::Heading);
+        label.SetColor(theme::colors::Ink);
+        // As wide as the word with all its dots and flush left, so that the word stays still as they come.
+        label.SetAlignment(engine::Alignment::Left);
+        label.SetText(std::string(MiniGamesTransitionScreen::Loading) + "...");
+        labelRect.SetSizeDelta({label.PreferredWidth(), 90});
+        label.SetText(MiniGamesTransitionScreen::Loading);
+
+        MiniGamesTransitionScreen::Parts parts{&label,
+                                               &content,
+                                               &star,
+                                               pictures.Load("art/ui/star-empty", 2),
+                                               pictures.Load("art/ui/star", 2),
+                                               &particles};
+        return root.Add<MiniGamesTransitionScreen>(engine, std::move(parts));
+    };
+    return navigation::MakeScreenTemplate<MiniGamesTransitionScreen>("MiniGamesTransitionScreen", navigation::Poolable::No,
+                                                                     std::move(build));
+}
+
+} // namespace mibble::ui::transition
