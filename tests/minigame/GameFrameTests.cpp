@@ -1,6 +1,7 @@
 #include "TestGame.h"
 
 #include "../navigation/NavigationFixture.h"
+#include "PauseWorld.h"
 #include "engine/core/Log.h"
 #include "minigame/progress/MiniGameSaver.h"
 #include "services/pause/PauseOverSignal.h"
@@ -19,7 +20,7 @@ public:
     GameScene()
     {
         transit = &navigation::InstallStackNavigator(container, navigation::kTransitionNavigator, area,
-            {navigation::testing::Template<navigation::testing::PageA>(journal, "Loading")});
+            {BareTransition(engine, face)});
         saver.Bootstrap();
         saver.InitProgress({Game::AnimalMiniGame, "cat", 0});
         saver.InitProgress({Game::AnimalMiniGame, "dog", 0});
@@ -43,7 +44,7 @@ public:
         container.BindInstance<services::pause::IPauseManager>(pause);
         container.BindInstance<IHomeScreenProvider>(home);
         container.BindInstance<services::saving::ISavingService>(saving);
-        container.BindInstance<services::analytics::IAnalyticsService>(analytics);
+        container.BindInstance<analytics::IAnalyticsService>(analytics);
         container.BindInstance(signals);
         container.BindInstance<IMiniGameSaver>(saver);
         container.BindInstance<ILevelCatalogue>(catalogue);
@@ -76,7 +77,7 @@ public:
 
     Journal events = std::make_shared<Lines>();
     PauseSwitch pause;
-    HomeScreen home{events};
+    HomeButton home{events};
     MemorySaving saving;
     Analytics analytics{events};
     engine::SignalBus signals;
@@ -213,7 +214,7 @@ TEST(GameFrame, AGameThatCannotStartLetsTheChildOut)
     for (std::string stages : {"[]", "null", "[9, 7]", "{\"Levels\": 1}", "[2]"}) {
         GameScene scene;
         scene.config.values["testMiniGameStages"] = stages;
-        scene.transit->Push<navigation::testing::PageA>();
+        scene.transit->Push<ui::transition::MiniGamesTransitionScreen>();
         scene.Frame(3);
         scene.Start();
         scene.Frame(60);

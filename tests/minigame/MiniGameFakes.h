@@ -4,7 +4,7 @@
 #include "minigame/levels/ILevelCatalogue.h"
 #include "minigame/levels/IRecommendedGameSelector.h"
 #include "minigame/model/IHomeScreenProvider.h"
-#include "services/analytics/IAnalyticsService.h"
+#include "analytics/service/IAnalyticsService.h"
 #include "services/pause/IPauseManager.h"
 #include "services/remote_config/IRemoteConfigService.h"
 #include "services/saving/ISavingService.h"
@@ -61,9 +61,9 @@ private:
     bool _paused = false;
 };
 
-class HomeScreen final : public IHomeScreenProvider {
+class HomeButton final : public IHomeScreenProvider {
 public:
-    explicit HomeScreen(Journal journal) : _journal(std::move(journal)) {}
+    explicit HomeButton(Journal journal) : _journal(std::move(journal)) {}
     void ShowHomeScreen() override { _journal->push_back("home shown"); }
     void HideHomeScreen() override { _journal->push_back("home hidden"); }
     void SetPauseButtonStatus(bool enabled) override { _journal->push_back(enabled ? "home on" : "home off"); }
@@ -73,20 +73,25 @@ private:
 };
 
 // Writes "action lvl_name lvl_step", the step as its integer, so that a test reads the order of events.
-class Analytics final : public services::analytics::IAnalyticsService {
+class Analytics final : public analytics::IAnalyticsService {
 public:
     explicit Analytics(Journal journal) : _journal(std::move(journal)) {}
-    void TrackEvent(const std::string& category, const std::string& action, services::analytics::AnalyticsParameters* p,
-        services::analytics::AnalyticsParameters*) override
+    engine::Task<> Bootstrap(bool) override { co_return; }
+    void TrackEvent(const std::string& category, const std::string& action, std::optional<corvel::Params> p,
+        std::optional<corvel::Params>) override
     {
         std::string line = category + "/" + action;
-        if (p && p->contains("lvl_name"))
-            line += " " + std::get<std::string>(p->at("lvl_name"));
-        if (p && p->contains("lvl_step"))
-            line += " " + std::to_string(std::get<std::int32_t>(p->at("lvl_step")));
+        if (auto* name = p ? p->Find("lvl_name") : nullptr)
+            line += " " + std::get<std::string>(*name);
+        if (auto* step = p ? p->Find("lvl_step") : nullptr)
+            line += " " + std::to_string(std::get<corvel::EnumValue>(*step).value);
         _journal->push_back(line);
-        types.push_back(p && p->contains("lvl_type") ? std::get<std::string>(p->at("lvl_type")) : "");
+        auto* type = p ? p->Find("lvl_type") : nullptr;
+        types.push_back(type ? std::get<std::string>(*type) : "");
     }
+    void SetUserProperty(const std::string&, const corvel::PlainValue&) override {}
+    void SetUserId(const std::string&) override {}
+    engine::Task<std::string> GetHostedAppInstanceId() override { co_return ""; }
     std::vector<std::string> types;
 
 private:
@@ -96,10 +101,13 @@ private:
 class RemoteConfig final : public services::remote_config::IRemoteConfigService {
 public:
     engine::Task<> InitializationAwaiter() override { co_return; }
+    engine::Task<> Bootstrap() override { co_return; }
     services::remote_config::ParameterVariant GetValue(const std::string& key) override
     {
-        return services::remote_config::ParameterVariant(values[key]);
+        return services::remote_config::ParameterVariant(engine::json::Value(values[key]));
     }
+    bool HasValue(const std::string& key) const override { return values.contains(key); }
+    using IRemoteConfigService::GetValue;
     std::map<std::string, std::string> values;
 };
 

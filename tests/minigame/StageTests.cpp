@@ -33,7 +33,7 @@ public:
 TEST(MiniGameStage, SlidesInFromTheRightThenUnlocksTheHomeButtonAndLetsTheLoadingScreenGo)
 {
     SlideWorld world;
-    world.transit->Push<navigation::testing::PageA>();
+    world.transit->Push<ui::transition::MiniGamesTransitionScreen>();
     world.Frame(2);
     world.Start();
     EXPECT_FLOAT_EQ(world.X(), 35);

@@ -3,6 +3,7 @@
 #include "MiniGameFakes.h"
 
 #include "../navigation/NavigationFixture.h"
+#include "PauseWorld.h"
 #include "engine/tween/TweenRunner.h"
 #include "minigame/model/IMiniGame.h"
 #include "minigame/stages/StageKit.h"
@@ -28,7 +29,7 @@ struct StageServices {
     Journal stageEvents = std::make_shared<std::vector<std::string>>();
     PauseSwitch pause;
     SilentAudio audio;
-    HomeScreen home{stageEvents};
+    HomeButton home{stageEvents};
     engine::TweenRunner tweens;
 };
 
@@ -37,7 +38,7 @@ public:
     StageWorld()
     {
         transit = &navigation::InstallStackNavigator(container, navigation::kTransitionNavigator, area,
-            {navigation::testing::Template<navigation::testing::PageA>(journal, "Loading")});
+            {BareTransition(engine, face)});
         tick = engine.OnFrame(engine::FramePhase::Update, [this](double dt) { tweens.Update(dt); });
     }
     StageKit Kit() { return {pause, audio, *transit, home, tweens}; }

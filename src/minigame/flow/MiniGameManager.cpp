@@ -2,13 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
+#include "minigame/model/TransitScreen.h"
 #include "services/pause/PauseOverSignal.h"
 
 #include <stdexcept>
 
 namespace mibble::minigame {
-
-using services::analytics::AnalyticsParameters;
 
 MiniGameManager::MiniGameManager(MiniGameServices services)
     : _services(services)
@@ -145,10 +144,10 @@ void MiniGameManager::Send(const char* action, bool withStep)
 {
     if (_disposed)
         return;
-    AnalyticsParameters parameters{{"lvl_type", LevelType()}, {"lvl_name", LevelName()}};
+    corvel::Params parameters{{"lvl_type", LevelType()}, {"lvl_name", LevelName()}};
     if (withStep)
-        parameters.emplace("lvl_step", static_cast<std::int32_t>(CurrentStage().Value()));
-    _services.analyticsService.TrackEvent("game", action, &parameters);
+        parameters.Set("lvl_step", corvel::EnumValue{CurrentStage().Name(), CurrentStage().Value()});
+    _services.analyticsService.TrackEvent("game", action, std::move(parameters));
 }
 
 void MiniGameManager::ExitLevel()
@@ -160,8 +159,7 @@ void MiniGameManager::ExitLevel()
 void MiniGameManager::Release(const std::string& reason)
 {
     engine::Log::Error("{}", reason);
-    if (_services.transitNavigator.StackSize() > 0)
-        _services.transitNavigator.Pop();
+    HideTransitScreen(_services.transitNavigator);
     _services.homeScreenProvider.SetPauseButtonStatus(true);
 }
 

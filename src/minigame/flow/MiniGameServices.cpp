@@ -9,7 +9,7 @@ MiniGameServices MiniGameServices::Resolve(engine::Container& c, std::string_vie
     return {
         c.Resolve<IMiniGameStateMachine>({}, asker),
         c.Resolve<services::saving::ISavingService>({}, asker),
-        c.Resolve<services::analytics::IAnalyticsService>({}, asker),
+        c.Resolve<analytics::IAnalyticsService>({}, asker),
         c.Resolve<services::pause::IPauseManager>({}, asker),
         c.Resolve<engine::SignalBus>({}, asker),
         c.Resolve<IMiniGameSaver>({}, asker),

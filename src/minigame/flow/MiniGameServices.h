@@ -8,7 +8,7 @@
 #include "minigame/model/IMiniGameStateMachine.h"
 #include "minigame/progress/IMiniGameSaver.h"
 #include "navigation/stack/StackNavigator.h"
-#include "services/analytics/IAnalyticsService.h"
+#include "analytics/service/IAnalyticsService.h"
 #include "services/pause/IPauseManager.h"
 #include "services/saving/ISavingService.h"
 
@@ -17,7 +17,7 @@ namespace mibble::minigame {
 struct MiniGameServices {
     IMiniGameStateMachine& stateMachine;
     services::saving::ISavingService& savingService;
-    services::analytics::IAnalyticsService& analyticsService;
+    analytics::IAnalyticsService& analyticsService;
     services::pause::IPauseManager& pauseManager;
     engine::SignalBus& signalBus;
     IMiniGameSaver& miniGameSaver;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
+#include "minigame/model/TransitScreen.h"
 
 namespace mibble::minigame {
 
@@ -15,7 +16,7 @@ engine::Task<> MiniGame::StartState(std::function<void()> finishAction)
     co_await StartAnimation();
     _kit.homeScreenProvider.SetPauseButtonStatus(true);
     _finishAction = std::move(finishAction);
-    _kit.HideTransit();
+    HideTransitScreen(_kit.transitNavigator);
 }
 
 engine::Task<> MiniGame::StartAnimation()

@@ -15,10 +15,4 @@ StageKit StageKit::Resolve(engine::Container& c, std::string_view asker)
     };
 }
 
-void StageKit::HideTransit() const
-{
-    if (transitNavigator.Current())
-        transitNavigator.Pop();
-}
-
 } // namespace mibble::minigame

@@ -19,8 +19,6 @@ struct StageKit {
     engine::TweenRunner& tweens;
 
     static StageKit Resolve(engine::Container& container, std::string_view asker);
-    // The transition screen, when it shows, goes at once.
-    void HideTransit() const;
 };
 
 } // namespace mibble::minigame
