@@ -7,13 +7,14 @@
 #include "engine/scene/Node.h"
 #include "minigame/MiniGameInstallers.h"
 #include "minigame/levels/IMiniGameStatesParser.h"
+#include "minigame/model/StageComponent.h"
 
 namespace mibble::minigame::testing {
 
 enum class TestStage { Warm = 0, Cool = 1, Unplayed = 2 };
 MIBBLE_ENUM(TestStage, Warm, Cool, Unplayed)
 
-class TrivialStage final : public engine::Component, public IMiniGame {
+class TrivialStage final : public StageComponent<engine::Component> {
 public:
     TrivialStage(Journal journal, std::string name) : _journal(std::move(journal)), _name(std::move(name)) {}
 
@@ -28,9 +29,6 @@ public:
         _journal->push_back(_name + " destroyed");
         GetNode().Destroy();
     }
-    engine::Node& GetContext() override { return GetNode(); }
-    engine::TaskScope& StageTasks() override { return Tasks(); }
-    std::weak_ptr<void> StageToken() const override { return Token(); }
 
     void Finish() { _finish(); }
 

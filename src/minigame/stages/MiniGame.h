@@ -2,13 +2,13 @@
 // before it is destroyed. Subclasses tell their story in StartState and call EndState when the child is done.
 #pragma once
 #include "engine/scene/Component.h"
-#include "minigame/model/IMiniGame.h"
 #include "minigame/model/PauseRegistration.h"
+#include "minigame/model/StageComponent.h"
 #include "minigame/stages/StageKit.h"
 
 namespace mibble::minigame {
 
-class MiniGame : public engine::Component, public IMiniGame {
+class MiniGame : public StageComponent<engine::Component> {
 public:
     static constexpr double HideTime = 1.5;
     static constexpr float HideXMove = 45;
@@ -21,9 +21,6 @@ public:
 
     engine::Task<> StartState(std::function<void()> finishAction) override;
     void DestroyContext() override;
-    engine::Node& GetContext() override { return GetNode(); }
-    engine::TaskScope& StageTasks() override { return Tasks(); }
-    std::weak_ptr<void> StageToken() const override { return Token(); }
 
 protected:
     virtual engine::Task<> StartAnimation();

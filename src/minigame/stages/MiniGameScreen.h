@@ -1,14 +1,14 @@
 // A stage that is a screen pushed on the game's navigator; it fades in and out through its covering image and
 // pops itself when asked to go.
 #pragma once
-#include "minigame/model/IMiniGame.h"
+#include "minigame/model/StageComponent.h"
 #include "minigame/stages/StageKit.h"
 #include "minigame/stages/TransitFade.h"
 #include "navigation/stack/StackScreen.h"
 
 namespace mibble::minigame {
 
-class MiniGameScreen : public navigation::StackScreen, public IMiniGame {
+class MiniGameScreen : public StageComponent<navigation::StackScreen> {
 public:
     static constexpr double FadeTime = 1.0;
 
@@ -16,9 +16,6 @@ public:
 
     engine::Task<> StartState(std::function<void()> finishAction) override;
     void DestroyContext() override;
-    engine::Node& GetContext() override { return GetNode(); }
-    engine::TaskScope& StageTasks() override { return Tasks(); }
-    std::weak_ptr<void> StageToken() const override { return Token(); }
 
 protected:
     // Unlike a slide-in stage it does not wait for a pause to end. A second call does nothing.
