@@ -15,6 +15,18 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil libswresample)
 pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 find_package(OpenSSL REQUIRED)
+# Debian's pocketsphinx.pc names a header folder the package does not ship, which an imported target refuses.
+pkg_check_modules(POCKETSPHINX REQUIRED pocketsphinx sphinxbase)
+set(POCKETSPHINX_HEADERS)
+foreach(folder ${POCKETSPHINX_INCLUDE_DIRS})
+  if(EXISTS ${folder})
+    list(APPEND POCKETSPHINX_HEADERS ${folder})
+  endif()
+endforeach()
+add_library(pocketsphinx INTERFACE IMPORTED)
+target_include_directories(pocketsphinx SYSTEM INTERFACE ${POCKETSPHINX_HEADERS})
+target_link_libraries(pocketsphinx INTERFACE ${POCKETSPHINX_LINK_LIBRARIES})
+pkg_get_variable(POCKETSPHINX_MODELDIR pocketsphinx modeldir)
 # Tests run their servers on it; the app never links it.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Text to speech: the engine, one voice and the English front end it needs. Debian ships no pkg-config file.

@@ -55,12 +55,13 @@ TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSameAnswersTwice)
 TEST_F(DriverTest, AFailedCommandSaysWhyAndIsCounted)
 {
     drive::Driver driver(Options("errors"), {});
-    for (const char* line : {"bogus", "tap nowhere-at-all", "resize 12x12", "until NoSuchThing 1", "wait x"}) {
+    for (const char* line : {"bogus", "tap nowhere-at-all", "resize 12x12", "until NoSuchThing 1", "wait x",
+                             "say /no/such/recording.wav", "say"}) {
         auto answer = driver.Execute(line);
         EXPECT_FALSE(answer["ok"]) << line;
         EXPECT_FALSE(answer["error"].get<std::string>().empty()) << line;
     }
-    EXPECT_EQ(driver.Failures(), 5);
+    EXPECT_EQ(driver.Failures(), 7);
     EXPECT_TRUE(driver.Execute("wait 0.5")["ok"]);
 }
 

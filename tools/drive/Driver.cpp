@@ -21,6 +21,8 @@
 #include "services/audio/IAudioService.h"
 #include "engine/di/Container.h"
 #include "engine/ports/Notifications.h"
+#include "platform/speech/FileSpeech.h"
+#include "platform/speech/WordDecoder.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -149,6 +151,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
     // Sound is mixed on the virtual clock, the same every run; reminders and permissions never leave the data folder.
     b.audio = platform::OpenAlAudio::OpenLoopback(44100);
     b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, [](const std::filesystem::path&) {});
+    b.speech = std::make_unique<platform::FileSpeech>(platform::InstalledSpeechModel());
     auto manager = std::make_shared<platform::DetachedUserManager>();
     b.reminders = [files = b.files.get(), dataDir = options.dataDir, manager]() -> std::unique_ptr<engine::INotifications> {
         return std::make_unique<platform::SystemdReminders>(*files, *manager, platform::ReminderCommand{std::filesystem::absolute("mibble"), dataDir},
@@ -255,6 +258,12 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
             throw std::invalid_argument("focus takes on or off");
         GetEngine().Inject(FocusEvent{w[1] == "on"});
+        _driver.Wait(kFrame);
+    } else if (command == "say") {
+        if (w.size() != 2)
+            throw std::invalid_argument("say takes a sound file");
+        // The driver composes with the file-fed microphone, so this cast cannot miss.
+        static_cast<platform::FileSpeech&>(*_driver._app->Ports().speech).Say(w[1]);
         _driver.Wait(kFrame);
     } else if (command == "resize") {
         if (w.size() != 2)

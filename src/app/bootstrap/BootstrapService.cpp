@@ -1,6 +1,7 @@
 #include "app/bootstrap/BootstrapService.h"
 
 #include "analytics/service/IAnalyticsService.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "corvel/core/Corvel.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -93,6 +94,7 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
         co_await c.Resolve<saving::ISavingService>().Bootstrap();
         self->Progress(0.9f);
 
+        c.Resolve<content::IGameContentOrderProvider>().Bootstrap();
         c.Resolve<timers::ITimersService>().Bootstrap();
         c.Resolve<notification::INotificationService>().Bootstrap();
         self->Progress(0.99f);

@@ -14,9 +14,11 @@
 #include "engine/ports/Images.h"
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
+#include "engine/ports/Speech.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/speech/NullSpeech.h"
 
 #include <stdexcept>
 
@@ -33,6 +35,8 @@ App::App(AppOptions options, Settings settings, Backends backends)
     if (!std::filesystem::exists(_options.packDir / "pack.json"))
         throw std::runtime_error("no content pack at " + _options.packDir.string() + " (build it with ./run)");
     _lock = std::make_unique<InstanceLock>(_options.dataDir);
+    if (!_backends.speech)
+        _backends.speech = std::make_unique<platform::NullSpeech>();
     _engine = std::make_unique<engine::Engine>(*_backends.clock, _backends.window.get(), _backends.display.get());
     _events = std::make_unique<engine::EventSystem>(*_engine);
     _preferences = std::make_unique<engine::PreferenceStore>(*_backends.files, _options.dataDir / "preferences.json");

@@ -26,6 +26,7 @@ class IPermissions;
 class INotifications;
 class PreferenceStore;
 class HttpClient;
+class ISpeechRecognizer;
 } // namespace mibble::engine
 
 namespace mibble::app {
@@ -51,6 +52,8 @@ struct Backends {
     std::unique_ptr<engine::IPermissions> permissions;
     // Makes the scheduler of reminders; each call a new one.
     std::function<std::unique_ptr<engine::INotifications>()> reminders;
+    // Null where no microphone may be used: every recording then answers with an error.
+    std::unique_ptr<engine::ISpeechRecognizer> speech;
 };
 
 // The real device's back ends; throws with one line when the window cannot open.

@@ -1,5 +1,6 @@
 #include "app/composition/App.h"
 #include "engine/ports/Notifications.h"
+#include "engine/ports/Permissions.h"
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/clock/Clocks.h"
 #include "platform/device/LinuxDevice.h"
@@ -10,6 +11,8 @@
 #include "platform/notifications/SystemdReminders.h"
 #include "platform/notifications/UserManager.h"
 #include "platform/permissions/PermissionFile.h"
+#include "platform/speech/MicrophoneSpeech.h"
+#include "platform/speech/WordDecoder.h"
 
 #include <random>
 
@@ -30,6 +33,10 @@ Backends DeviceBackends(const AppOptions& options, const Settings& settings)
     b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));
     b.audio = platform::OpenSpeakerOrSilence();
     b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, platform::OpenWithDesktop);
+    // Declared after the permissions, so it goes first.
+    b.speech = std::make_unique<platform::MicrophoneSpeech>(platform::InstalledSpeechModel(), [permissions = b.permissions.get()] {
+        return permissions->IsGranted(engine::Permission::Microphone);
+    });
     auto manager = std::make_shared<platform::SystemctlUserManager>();
     b.reminders = [files = b.files.get(), dataDir = options.dataDir, manager]() -> std::unique_ptr<engine::INotifications> {
         return std::make_unique<platform::SystemdReminders>(

@@ -2,6 +2,8 @@
 
 #include "analytics/service/AnalyticsInstaller.h"
 #include "app/bootstrap/BootstrapService.h"
+#include "content/order/ContentOrderInstaller.h"
+#include "content/provider/AssetProviderInstaller.h"
 #include "corvel/CorvelInstaller.h"
 #include "corvel/core/DeviceProviders.h"
 #include "corvel/vantrix/Vantrix.h"
@@ -121,9 +123,13 @@ void InstallServices(App& app)
                 c.Resolve<analytics::IAnalyticsService>().TrackEvent(category, action, corvel::Params::FromJson(parameters));
             },
             [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
+    content::InstallContentOrder(c);
     ui::transition::InstallTransitionScreenDisplayer(c);
     minigame::pause::InstallHomeScreenProvider(c);
     pause::InstallPauseManager(c);
+    content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
+                                       app.Ports().display.get(), app.Options().dataDir},
+                                      app.Options().packDir});
     configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
 }
 

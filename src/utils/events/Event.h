@@ -12,6 +12,8 @@ public:
     {
         return _listeners.Add(std::move(listener));
     }
+    // Nobody listens: a caller can skip work done only for listeners.
+    bool Empty() const { return _listeners.Empty(); }
 
 protected:
     ListenerList<Args...> _listeners;

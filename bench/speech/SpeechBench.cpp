@@ -1,0 +1,288 @@
+// How well the word recogniser hears real voices: recordings of single words, clean, raised six semitones as a
+// child's voice stands higher, and with a gentle tune behind them; wrong words, silence, noise and the tune alone.
+// `run` beside this file prepares the recordings and starts it.
+#include "platform/audio/SoundDecoder.h"
+#include "platform/speech/EnergyGate.h"
+#include "platform/speech/Resample.h"
+#include "platform/speech/WordDecoder.h"
+#include "services/speech/SpeechVocabulary.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <span>
+
+namespace fs = std::filesystem;
+using namespace mibble;
+using platform::kSpeechRate;
+
+namespace {
+
+constexpr double kLead = 0.5;        // seconds of quiet or tune before the word, as the microphone opens early
+constexpr double kTail = 1.5;
+constexpr double kTuneBelowVoice = 15; // dB
+
+struct Recording {
+    std::string word;
+    std::vector<float> samples;
+};
+
+struct Outcome {
+    std::optional<std::string> heard;
+    double latency = 0; // seconds from the word's end to the answer
+};
+
+std::vector<float> Load(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    return platform::ToSpeechRate(*platform::DecodeSound(bytes, file.filename().string()));
+}
+
+// Recordings are named after their word, some behind a scene's prefix, a few run together or misspelt.
+std::string WordOf(const fs::path& file)
+{
+    static const std::map<std::string, std::string> fixed = {
+        {"broccolli", "broccoli"}, {"sphynx", "sphinx"}, {"fallingstar", "falling star"},
+        {"palmtree", "palm tree"}, {"moonwalker", "moon walker"}};
+    auto name = file.stem().string();
+    if (auto cut = name.find('_'); cut != std::string::npos)
+        name = name.substr(cut + 1);
+    auto found = fixed.find(name);
+    return found == fixed.end() ? name : found->second;
+}
+
+std::vector<Recording> LoadFolder(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Recording> recordings;
+    for (const auto& file : files)
+        recordings.push_back({WordOf(file), Load(file)});
+    return recordings;
+}
+
+double Rms(std::span<const float> samples)
+{
+    double sum = 0;
+    for (float s : samples)
+        sum += static_cast<double>(s) * s;
+    return std::sqrt(sum / std::max<std::size_t>(samples.size(), 1));
+}
+
+// The word's loud part: frames within 30 dB of the loudest.
+std::pair<std::size_t, std::size_t> Voiced(std::span<const float> samples)
+{
+    constexpr std::size_t frame = 160;
+    std::vector<double> energy;
+    for (std::size_t i = 0; i + frame <= samples.size(); i += frame)
+        energy.push_back(Rms(samples.subspan(i, frame)));
+    double loudest = *std::max_element(energy.begin(), energy.end());
+    std::size_t first = energy.size(), last = 0;
+    for (std::size_t i = 0; i < energy.size(); ++i)
+        if (energy[i] > loudest * 0.0316) {
+            first = std::min(first, i);
+            last = i;
+        }
+    return {first * frame, (last + 1) * frame};
+}
+
+struct Scene {
+    std::vector<float> samples;
+    std::size_t wordEnd = 0;
+};
+
+Scene Place(const Recording& recording, const std::vector<float>* tune)
+{
+    auto lead = static_cast<std::size_t>(kLead * kSpeechRate);
+    auto tail = static_cast<std::size_t>(kTail * kSpeechRate);
+    auto [first, last] = Voiced(recording.samples);
+    // The room goes on around the recording at the recording's own quietest level.
+    std::vector<double> frames;
+    for (std::size_t i = 0; i + 160 <= recording.samples.size(); i += 160)
+        frames.push_back(Rms(std::span(recording.samples).subspan(i, 160)));
+    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 10), frames.end());
+    std::mt19937 random(static_cast<unsigned>(recording.samples.size()));
+    std::normal_distribution<float> room(0.0f, static_cast<float>(frames[frames.size() / 10]));
+    Scene scene;
+    scene.samples.resize(lead + recording.samples.size() + tail);
+    for (auto& s : scene.samples)
+        s = room(random);
+    std::copy(recording.samples.begin(), recording.samples.end(), scene.samples.begin() + static_cast<long>(lead));
+    scene.wordEnd = lead + last;
+    if (tune) {
+        double voice = Rms(std::span(recording.samples).subspan(first, last - first));
+        double gain = voice * std::pow(10.0, -kTuneBelowVoice / 20) / Rms(*tune);
+        for (std::size_t i = 0; i < scene.samples.size(); ++i)
+            scene.samples[i] += static_cast<float>((*tune)[i % tune->size()] * gain);
+    }
+    return scene;
+}
+
+class Listener {
+public:
+    Listener() : _decoder(platform::InstalledSpeechModel()) {}
+
+    // Feeds the scene as a microphone would, 20 ms at a time, and answers with the first word heard.
+    Outcome Listen(const Scene& scene, const std::string& expected)
+    {
+        _decoder.Expect(expected, services::SpeechVocabulary());
+        platform::EnergyGate gate;
+        constexpr std::size_t chunk = 320;
+        for (std::size_t at = 0; at < scene.samples.size(); at += chunk) {
+            auto piece = std::span(scene.samples).subspan(at, std::min(chunk, scene.samples.size() - at));
+            for (auto& utterance : gate.Feed(piece))
+                if (auto outcome = Judge(utterance, gate.Fed(), scene.wordEnd))
+                    return *outcome;
+        }
+        if (auto utterance = gate.Flush())
+            if (auto outcome = Judge(*utterance, scene.samples.size(), scene.wordEnd))
+                return *outcome;
+        return {};
+    }
+
+    double decodeSeconds = 0;
+
+private:
+    std::optional<Outcome> Judge(const std::vector<float>& utterance, std::size_t cutAt, std::size_t wordEnd)
+    {
+        auto start = std::chrono::steady_clock::now();
+        auto heard = _decoder.Judge(utterance);
+        double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        decodeSeconds += spent;
+        if (!heard)
+            return std::nullopt;
+        double waited = (static_cast<double>(cutAt) - static_cast<double>(wordEnd)) / kSpeechRate;
+        return Outcome{heard, waited + spent};
+    }
+
+    platform::WordDecoder _decoder;
+};
+
+struct Tally {
+    int trials = 0;
+    int hits = 0;
+    std::vector<double> latencies;
+    std::vector<std::string> misses;
+
+    void Print(const std::string& what) const
+    {
+        auto sorted = latencies;
+        std::sort(sorted.begin(), sorted.end());
+        auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
+        fmt::print("{:<28} {:>3}/{:<3} {:5.1f}%   answer after the word: median {:.2f} s, 95% {:.2f} s, max {:.2f} s\n",
+                   what, hits, trials, 100.0 * hits / std::max(trials, 1), at(0.5), at(0.95), at(1.0));
+        if (!misses.empty())
+            fmt::print("    {}\n", fmt::join(misses, ", "));
+    }
+};
+
+Tally Accept(Listener& listener, const std::vector<Recording>& recordings, const std::vector<float>* tune)
+{
+    Tally tally;
+    for (const auto& recording : recordings) {
+        auto outcome = listener.Listen(Place(recording, tune), recording.word);
+        ++tally.trials;
+        if (outcome.heard == recording.word) {
+            ++tally.hits;
+            tally.latencies.push_back(outcome.latency);
+        } else {
+            tally.misses.push_back(fmt::format("{}->{}", recording.word, outcome.heard.value_or("-")));
+        }
+    }
+    return tally;
+}
+
+// Each recording judged as if the stage waited for another word.
+Tally Wrong(Listener& listener, const std::vector<Recording>& recordings)
+{
+    Tally tally;
+    for (std::size_t i = 0; i < recordings.size(); ++i)
+        for (std::size_t shift : {1u, 7u, 23u}) {
+            const auto& other = recordings[(i + shift) % recordings.size()].word;
+            if (other == recordings[i].word)
+                continue;
+            auto outcome = listener.Listen(Place(recordings[i], nullptr), other);
+            ++tally.trials;
+            if (outcome.heard == other) {
+                ++tally.hits;
+                tally.misses.push_back(fmt::format("{} as {}", recordings[i].word, other));
+            }
+        }
+    return tally;
+}
+
+Tally Quiet(Listener& listener, const std::vector<float>& sound, const std::vector<Recording>& recordings)
+{
+    Tally tally;
+    Scene scene{sound, 0};
+    for (std::size_t i = 0; i < recordings.size(); i += 4) {
+        auto outcome = listener.Listen(scene, recordings[i].word);
+        ++tally.trials;
+        if (outcome.heard) {
+            ++tally.hits;
+            tally.misses.push_back(*outcome.heard);
+        }
+    }
+    return tally;
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        fmt::print(stderr, "usage: bench_speech FOLDER (with clean/, high/ and tune.wav; see bench/speech/run)\n");
+        return 2;
+    }
+    fs::path folder = argv[1];
+    auto clean = LoadFolder(folder / "clean");
+    auto high = LoadFolder(folder / "high");
+    auto tune = Load(folder / "tune.wav");
+
+    long before = ResidentKilobytes();
+    auto start = std::chrono::steady_clock::now();
+    Listener listener;
+    double loading = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fmt::print("model loads in {:.0f} ms and {:.1f} MB; {} recordings, {} words in the vocabulary\n", loading * 1000,
+               (ResidentKilobytes() - before) / 1024.0, clean.size(), services::SpeechVocabulary().size());
+
+    Accept(listener, clean, nullptr).Print("accepted, clean");
+    Accept(listener, high, nullptr).Print("accepted, +6 semitones");
+    Accept(listener, clean, &tune).Print("accepted, tune behind");
+    Accept(listener, high, &tune).Print("accepted, +6 and tune");
+    Wrong(listener, clean).Print("wrong words accepted");
+
+    std::vector<float> silence(3 * kSpeechRate, 0.0f);
+    std::mt19937 random(7);
+    // Hiss that comes and goes, as a door, a fan or a rustle would.
+    std::normal_distribution<float> hiss(0.0f, 1.0f);
+    std::vector<float> noise(3 * kSpeechRate);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = hiss(random) * ((i / 6400) % 2 ? 0.05f : 0.002f);
+    std::vector<float> music(tune.begin(), tune.begin() + std::min<std::size_t>(tune.size(), 5 * kSpeechRate));
+    for (auto& s : music)
+        s *= 0.3f;
+    Quiet(listener, silence, clean).Print("silence accepted");
+    Quiet(listener, noise, clean).Print("noise accepted");
+    Quiet(listener, music, clean).Print("tune alone accepted");
+    fmt::print("decoding took {:.1f} s in all\n", listener.decodeSeconds);
+}
