@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/tasks/Waits.h"
+#include "minigame/progress/IMiniGameSaver.h"
 #include "services/app_state/IAppStateService.h"
 #include "services/network/INetworkService.h"
 #include "services/notification/INotificationService.h"
@@ -97,6 +98,7 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
         self->Progress(0.9f);
 
         c.Resolve<content::IGameContentOrderProvider>().Bootstrap();
+        c.Resolve<minigame::IMiniGameSaver>().Bootstrap();
         c.Resolve<timers::ITimersService>().Bootstrap();
         c.Resolve<notification::INotificationService>().Bootstrap();
         self->Progress(0.99f);

@@ -9,6 +9,7 @@
 #include "corvel/vantrix/Vantrix.h"
 #include "app/composition/App.h"
 #include "flow/FlowInstaller.h"
+#include "minigame/MiniGameInstallers.h"
 #include "minigame/pause/PauseScreensInstaller.h"
 #include "ui/transition/TransitionInstaller.h"
 #include "engine/app/Engine.h"
@@ -134,6 +135,7 @@ void InstallServices(App& app)
             [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
     content::InstallContentOrder(c);
     ui::transition::InstallTransitionScreenDisplayer(c);
+    minigame::InstallMiniGameSaver(c);
     minigame::pause::InstallHomeScreenProvider(c);
     pause::InstallPauseManager(c);
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
