@@ -1,5 +1,6 @@
 #include "flow/FlowInstaller.h"
 
+#include "content/provider/IAssetProvider.h"
 #include "engine/di/SignalBus.h"
 #include "flow/GameStateMachine.h"
 #include "flow/states/BootstrapState.h"
@@ -47,7 +48,7 @@ void InstallGameStateMachine(engine::Container& container)
     });
     container.BindFactory<MainMenuState>([](engine::Container& c) {
         return new MainMenuState(c.Resolve<IScenesService>({}, "MainMenuState"), Transition(c, "MainMenuState"),
-                                 c.Resolve<ScreenOrientationChanger>({}, "MainMenuState"));
+                                 c.Resolve<content::IAssetProvider>({}, "MainMenuState"), c.Resolve<ScreenOrientationChanger>({}, "MainMenuState"));
     });
     BindGameState<LearningWordsGameState>(container, "LearningWordsGameState");
     BindGameState<FigureGameState>(container, "FigureGameState");

@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/tasks/Waits.h"
+#include "minigame/progress/IMiniGameSaver.h"
 #include "services/app_state/IAppStateService.h"
 #include "services/network/INetworkService.h"
 #include "services/notification/INotificationService.h"
+#include "services/profile/IProfileService.h"
 #include "services/remote_config/IRemoteConfigService.h"
 #include "services/saving/ISavingService.h"
 #include "services/session/IAppSessionService.h"
@@ -92,9 +94,11 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
         co_await c.Resolve<analytics::IAnalyticsService>().Bootstrap(strict);
         co_await c.Resolve<remote_config::IRemoteConfigService>().Bootstrap();
         co_await c.Resolve<saving::ISavingService>().Bootstrap();
+        c.Resolve<profile::IProfileService>().Bootstrap();
         self->Progress(0.9f);
 
         c.Resolve<content::IGameContentOrderProvider>().Bootstrap();
+        c.Resolve<minigame::IMiniGameSaver>().Bootstrap();
         c.Resolve<timers::ITimersService>().Bootstrap();
         c.Resolve<notification::INotificationService>().Bootstrap();
         self->Progress(0.99f);

@@ -9,6 +9,7 @@
 #include "corvel/vantrix/Vantrix.h"
 #include "app/composition/App.h"
 #include "flow/FlowInstaller.h"
+#include "minigame/MiniGameInstallers.h"
 #include "minigame/pause/PauseScreensInstaller.h"
 #include "ui/transition/TransitionInstaller.h"
 #include "engine/app/Engine.h"
@@ -32,6 +33,7 @@
 #include "services/network/NetworkInstaller.h"
 #include "services/notification/NotificationInstaller.h"
 #include "services/pause/PauseInstaller.h"
+#include "services/profile/ProfileInstaller.h"
 #include "services/remote_config/RemoteConfigService.h"
 #include "services/permissions/PermissionInstaller.h"
 #include "services/saving/ILifecycleEvents.h"
@@ -77,6 +79,8 @@ std::string RemoteText(engine::Container& c, const std::string& key)
     return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
 }
 
+std::string WithDefault(std::string text, const char* fallback) { return text.empty() ? fallback : text; }
+
 bool AnyRemoteAddress(const Settings& settings)
 {
     for (auto& [key, value] : settings.All())
@@ -116,6 +120,12 @@ void InstallServices(App& app)
     c.BindSingle<saving::SavingService, saving::ISavingService>([](engine::Container& c) {
         return new saving::SavingService(c.Resolve<engine::PreferenceStore>(), c.Resolve<saving::ILifecycleEvents>());
     });
+    // The quiz's result section has a remote key of its own.
+    profile::InstallProfileService(
+        c,
+        {[&c] { return "{\"quizResultSectionData\": " + WithDefault(RemoteText(c, "quizResultSectionData"), "{}") + "}"; },
+         [&c](const std::string& key) { return RemoteText(c, key); }},
+        [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); });
     permissions::InstallPermissionService(c, *app.Ports().permissions, app.Preferences());
     notification::InstallNotificationService(
         c, {app.Ports().reminders, [&c](const std::string& key) { return RemoteText(c, key); },
@@ -125,6 +135,7 @@ void InstallServices(App& app)
             [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); }});
     content::InstallContentOrder(c);
     ui::transition::InstallTransitionScreenDisplayer(c);
+    minigame::InstallMiniGameSaver(c);
     minigame::pause::InstallHomeScreenProvider(c);
     pause::InstallPauseManager(c);
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,

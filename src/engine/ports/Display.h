@@ -33,7 +33,8 @@ struct Vertex {
     float u, v;
 };
 
-enum class BlendMode { Normal, Additive, Multiply, None };
+// Mask keeps what is drawn already only as far as the source is opaque (destination times source alpha).
+enum class BlendMode { Normal, Additive, Multiply, None, Mask };
 enum class TextureFilter { Linear, Nearest };
 
 class ITexture {

@@ -81,9 +81,33 @@ void Painter::Mesh(const glm::mat4& toPixels, std::span<const glm::vec2> positio
     Flush(texture, blend);
 }
 
+void Painter::Blit(ITexture* texture, PixelRect to, Color color, BlendMode blend)
+{
+    float x0 = float(to.x), y0 = float(to.y), x1 = float(to.x + to.width), y1 = float(to.y + to.height);
+    float a = color.a;
+    float r = color.r * a, g = color.g * a, b = color.b * a;
+    _vertices = {{x0, y0, r, g, b, a, 0, 0}, {x1, y0, r, g, b, a, 1, 0}, {x1, y1, r, g, b, a, 1, 1}, {x0, y1, r, g, b, a, 0, 1}};
+    _indices = {0, 1, 2, 0, 2, 3};
+    _display.DrawTriangles(texture, _vertices, _indices, blend);
+}
+
+void Painter::PushTarget(ITexture* target)
+{
+    _targets.push_back(target);
+    _display.SetTarget(target);
+    _display.SetClip(std::nullopt);
+}
+
+void Painter::PopTarget()
+{
+    _targets.pop_back();
+    _display.SetTarget(Target());
+    _display.SetClip(_clips.empty() ? std::nullopt : std::optional<PixelRect>(_clips.back()));
+}
+
 void Painter::Flush(ITexture* texture, BlendMode blend)
 {
-    if (!_clips.empty() && (_clips.back().width <= 0 || _clips.back().height <= 0))
+    if (ClippedAway())
         return;
     _display.DrawTriangles(texture, _vertices, _indices, blend);
 }

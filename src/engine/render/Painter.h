@@ -34,6 +34,15 @@ public:
     void Mesh(const glm::mat4& toPixels, std::span<const glm::vec2> positions, std::span<const glm::vec2> uvs,
               std::span<const Color> colors, std::span<const int> indices, ITexture* texture, BlendMode blend = BlendMode::Normal);
 
+    // The whole texture over a pixel rectangle of the current target (y down). The opacity stack is not applied, so
+    // passes between targets stay exact; fold Opacity() into the colour when drawing for the screen.
+    void Blit(ITexture* texture, PixelRect to, Color color = {}, BlendMode blend = BlendMode::Normal);
+
+    // Draws go to `target` until the matching pop; the clip is lifted meanwhile, as targets have their own pixels.
+    void PushTarget(ITexture* target);
+    void PopTarget();
+    ITexture* Target() const { return _targets.empty() ? nullptr : _targets.back(); }
+
     // Clips to a screen rectangle (intersected with the current one) until the matching pop.
     void PushClip(PixelRect rect);
     void PopClip();
@@ -42,6 +51,9 @@ public:
     float Opacity() const { return _opacity.empty() ? 1.0f : _opacity.back(); }
 
     // Screen rectangle that the local rectangle covers.
+    // True when the clip leaves nothing to draw into.
+    bool ClippedAway() const { return !_clips.empty() && (_clips.back().width <= 0 || _clips.back().height <= 0); }
+
     static PixelRect Bounds(const glm::mat4& toPixels, glm::vec2 min, glm::vec2 max);
 
 private:
@@ -50,6 +62,7 @@ private:
 
     IDisplay& _display;
     std::vector<PixelRect> _clips;
+    std::vector<ITexture*> _targets;
     std::vector<float> _opacity;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -1,5 +1,6 @@
 #include "flow/states/MainMenuState.h"
 
+#include "content/provider/IAssetProvider.h"
 #include "engine/tasks/Waits.h"
 #include "navigation/stack/StackNavigator.h"
 #include "services/scenes/IScenesService.h"
@@ -13,6 +14,8 @@ void MainMenuState::OnEntry()
     _orientation.SetScreenOrientation(services::scenes::ScreenOrientation::LandscapeLeft);
     _tasks.Start(Enter(this));
 }
+
+void MainMenuState::OnExit() { _assets.ReleaseUsedSources(); }
 
 engine::Task<> MainMenuState::Enter(MainMenuState* state)
 {

@@ -3,6 +3,9 @@
 #include "engine/tasks/Task.h"
 #include "flow/GameLoopState.h"
 
+namespace mibble::content {
+class IAssetProvider;
+}
 namespace mibble::navigation {
 class StackNavigator;
 }
@@ -15,13 +18,15 @@ namespace mibble::flow {
 
 class MainMenuState final : public GameLoopState {
 public:
-    MainMenuState(services::scenes::IScenesService& scenes, navigation::StackNavigator& transitionNavigator,
+    MainMenuState(services::scenes::IScenesService& scenes, navigation::StackNavigator& transitionNavigator, content::IAssetProvider& assets,
                   services::scenes::ScreenOrientationChanger& orientation)
-        : _scenes(scenes), _transitionNavigator(transitionNavigator), _orientation(orientation)
+        : _scenes(scenes), _transitionNavigator(transitionNavigator), _assets(assets), _orientation(orientation)
     {
     }
 
     void OnEntry() override;
+    // The pictures the menu loaded are let go.
+    void OnExit() override;
 
 private:
     static engine::Task<> Enter(MainMenuState* state);
@@ -29,6 +34,7 @@ private:
 
     services::scenes::IScenesService& _scenes;
     navigation::StackNavigator& _transitionNavigator;
+    content::IAssetProvider& _assets;
     services::scenes::ScreenOrientationChanger& _orientation;
     engine::TaskScope _tasks;
 };

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/core/Weak.h"
 #include "engine/tasks/Task.h"
+#include "minigame/model/IHomeScreenProvider.h"
 
 namespace mibble::navigation {
 class StackNavigator;
@@ -11,16 +12,16 @@ namespace mibble::minigame::pause {
 
 class HomeScreen;
 
-class HomeScreenProvider {
+class HomeScreenProvider final : public IHomeScreenProvider {
 public:
     explicit HomeScreenProvider(navigation::StackNavigator& stackNavigator) : _stackNavigator(stackNavigator) {}
 
     // Fire-and-forget: the overlay comes from the catalogue a frame later.
-    void ShowHomeScreen();
+    void ShowHomeScreen() override;
     // Pops the home navigator's top screen, if any.
-    void HideHomeScreen();
+    void HideHomeScreen() override;
     // Fire-and-forget: applied once a home screen is up, which may be at once. True lets the child press it.
-    void SetPauseButtonStatus(bool lockPause);
+    void SetPauseButtonStatus(bool lockPause) override;
 
 private:
     engine::Task<> LoadHomeScreen();

@@ -24,7 +24,7 @@ std::vector<navigation::ScreenTemplate> HomeNavigatorTemplates()
 
 void InstallHomeScreenProvider(engine::Container& container)
 {
-    container.BindSingle<HomeScreenProvider>([](engine::Container& c) {
+    container.BindSingle<HomeScreenProvider, IHomeScreenProvider>([](engine::Container& c) {
         return new HomeScreenProvider(c.Resolve<navigation::StackNavigator>(navigation::kHomeStackNavigation, "HomeScreenProvider"));
     });
 }

@@ -67,6 +67,8 @@ SdlDisplay::SdlDisplay(const std::string& title, Size size, WindowMode mode)
                                                 SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     _blendMultiply = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    _blendMask = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                            SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     MakeBackBuffer();
 }
 
@@ -176,6 +178,7 @@ void SdlDisplay::DrawTriangles(ITexture* texture, std::span<const Vertex> vertic
     }
     SDL_BlendMode mode = blend == BlendMode::Additive   ? SDL_BlendMode(_blendAdditive)
                          : blend == BlendMode::Multiply ? SDL_BlendMode(_blendMultiply)
+                         : blend == BlendMode::Mask     ? SDL_BlendMode(_blendMask)
                          : blend == BlendMode::None     ? SDL_BLENDMODE_NONE
                                                         : SDL_BlendMode(_blendNormal);
     SDL_Texture* sdlTexture = texture ? static_cast<SdlTexture*>(texture)->texture : nullptr;

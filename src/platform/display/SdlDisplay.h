@@ -58,6 +58,7 @@ private:
     int _blendNormal = 0;
     int _blendAdditive = 0;
     int _blendMultiply = 0;
+    int _blendMask = 0;
 };
 
 } // namespace mibble::platform

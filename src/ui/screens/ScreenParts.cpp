@@ -49,9 +49,14 @@ engine::Label& AddText(engine::Node& node, const ScreenKit& kit, std::string tex
 
 engine::Animator& AddMibble(engine::Node& node, const ScreenKit& kit, float height)
 {
-    auto bytes = kit.files.Read(kit.pictures.Root() / "mibble" / "rig.json");
-    engine::BuildRig(node, std::string(bytes.begin(), bytes.end()), kit.pictures, "mibble", height / kRigFrameHeight);
+    AddMibbleRig(node, kit, height);
     return *node.Get<engine::Animator>();
+}
+
+engine::RigInfo AddMibbleRig(engine::Node& node, const ScreenKit& kit, float height)
+{
+    auto bytes = kit.files.Read(kit.pictures.Root() / "mibble" / "rig.json");
+    return engine::BuildRig(node, std::string(bytes.begin(), bytes.end()), kit.pictures, "mibble", height / kRigFrameHeight);
 }
 
 void AddBackdrop(engine::Node& node, const ScreenKit& kit, const std::string& scene)

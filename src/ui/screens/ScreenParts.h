@@ -1,5 +1,6 @@
 // Small builders the screen templates share: rectangles, labels in the theme's type, Mibble, a backdrop.
 #pragma once
+#include "engine/anim/Rig.h"
 #include "engine/render/Color.h"
 
 #include <glm/vec2.hpp>
@@ -23,6 +24,8 @@ engine::RectTransform& AddFill(engine::Node& parent, std::string name);
 engine::Label& AddText(engine::Node& node, const ScreenKit& kit, std::string text, float size, engine::Color color);
 // Mibble standing with its feet on `node`'s origin, `height` canvas units tall, in its default clip.
 engine::Animator& AddMibble(engine::Node& node, const ScreenKit& kit, float height);
+// The same, with the rig's clips and the clip each of its triggers names, for those who drive it by trigger.
+engine::RigInfo AddMibbleRig(engine::Node& node, const ScreenKit& kit, float height);
 // A layered scene from the pack behind everything else on the screen that `node` fills.
 void AddBackdrop(engine::Node& node, const ScreenKit& kit, const std::string& scene);
 

@@ -1,0 +1,107 @@
+#include "engine/render/PaintableTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mibble::engine {
+
+namespace {
+
+float Spacing(const Brush& brush) { return std::max(1.0f, brush.radius * 0.25f); }
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+} // namespace
+
+PaintableTexture::PaintableTexture(IDisplay& display, Size size, Color fill, float pixelsPerUnit) : _display(display)
+{
+    _image = {std::max(1, size.width), std::max(1, size.height), {}};
+    _image.pixels.resize(std::size_t(_image.width) * _image.height * 4);
+    Fill(fill);
+    _sprite = MakeSprite(display.CreateTexture(_image), "painting", pixelsPerUnit);
+    _changed = false;
+}
+
+void PaintableTexture::Fill(Color color)
+{
+    std::uint8_t px[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    for (std::size_t i = 0; i < _image.pixels.size(); i += 4)
+        std::copy(px, px + 4, &_image.pixels[i]);
+    _changed = true;
+}
+
+void PaintableTexture::Stamp(glm::vec2 at, const Brush& brush)
+{
+    float radius = std::max(0.5f, brush.radius);
+    float solid = radius * std::clamp(brush.hardness, 0.0f, 1.0f);
+    int x0 = std::max(0, int(std::floor(at.x - radius))), x1 = std::min(_image.width - 1, int(std::ceil(at.x + radius)));
+    int y0 = std::max(0, int(std::floor(at.y - radius))), y1 = std::min(_image.height - 1, int(std::ceil(at.y + radius)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            // Distance from the pixel's centre.
+            float d = std::hypot(x + 0.5f - at.x, y + 0.5f - at.y);
+            if (d >= radius)
+                continue;
+            float t = d <= solid ? 1.0f : 1.0f - (d - solid) / (radius - solid);
+            float sa = brush.color.a * t * t * (3 - 2 * t);
+            std::uint8_t* p = &_image.pixels[(std::size_t(y) * _image.width + x) * 4];
+            float da = p[3] / 255.0f;
+            if (brush.mode == Brush::Mode::Erase) {
+                p[3] = Byte(da * (1 - sa));
+                continue;
+            }
+            // Straight-alpha "over".
+            float oa = sa + da * (1 - sa);
+            if (oa <= 0)
+                continue;
+            const float src[3] = {brush.color.r, brush.color.g, brush.color.b};
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte((src[c] * sa + p[c] / 255.0f * da * (1 - sa)) / oa);
+            p[3] = Byte(oa);
+        }
+    _changed = true;
+}
+
+void PaintableTexture::BeginStroke(glm::vec2 at, const Brush& brush)
+{
+    Stamp(at, brush);
+    _strokeAt = at;
+    _strokeCarry = 0;
+}
+
+void PaintableTexture::StrokeTo(glm::vec2 at, const Brush& brush)
+{
+    float spacing = Spacing(brush);
+    glm::vec2 delta = at - _strokeAt;
+    float length = std::hypot(delta.x, delta.y);
+    float next = spacing - _strokeCarry;
+    for (; next <= length; next += spacing)
+        Stamp(_strokeAt + delta * (next / length), brush);
+    _strokeCarry = length - (next - spacing);
+    _strokeAt = at;
+}
+
+void PaintableTexture::Line(glm::vec2 from, glm::vec2 to, const Brush& brush)
+{
+    BeginStroke(from, brush);
+    StrokeTo(to, brush);
+}
+
+Color PaintableTexture::PixelAt(int x, int y) const
+{
+    x = std::clamp(x, 0, _image.width - 1);
+    y = std::clamp(y, 0, _image.height - 1);
+    const std::uint8_t* p = &_image.pixels[(std::size_t(y) * _image.width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool PaintableTexture::Apply()
+{
+    if (!_changed)
+        return false;
+    _display.UpdateTexture(*_sprite->texture, _image);
+    _changed = false;
+    return true;
+}
+
+} // namespace mibble::engine

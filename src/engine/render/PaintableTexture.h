@@ -1,0 +1,53 @@
+// A picture kept in memory that code paints on with a soft round brush, shown through a sprite. Points are texture
+// pixels, y down. Painting only marks it changed; Apply sends it to the GPU once for a whole batch of strokes.
+#pragma once
+#include "engine/ports/Display.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+#include <glm/vec2.hpp>
+
+namespace mibble::engine {
+
+struct Brush {
+    enum class Mode { Paint, Erase };
+    Color color;
+    float radius = 8;
+    // Fraction of the radius that is fully solid; the rest fades out.
+    float hardness = 0.5f;
+    Mode mode = Mode::Paint;
+};
+
+class PaintableTexture {
+public:
+    PaintableTexture(IDisplay& display, Size size, Color fill = {0, 0, 0, 0}, float pixelsPerUnit = 100);
+
+    Size PixelSize() const { return {_image.width, _image.height}; }
+    const SpriteRef& GetSprite() const { return _sprite; }
+    const Image& Pixels() const { return _image; }
+
+    void Fill(Color color);
+    void Clear() { Fill({0, 0, 0, 0}); }
+    void Stamp(glm::vec2 at, const Brush& brush);
+    // A stroke stamps at its start and then every quarter radius along the path. What is left over from one move
+    // carries to the next, so a slow drag of many short moves is as even as one long line.
+    void BeginStroke(glm::vec2 at, const Brush& brush);
+    void StrokeTo(glm::vec2 at, const Brush& brush);
+    void Line(glm::vec2 from, glm::vec2 to, const Brush& brush);
+    // Straight colour of a pixel; points outside take the nearest edge pixel.
+    Color PixelAt(int x, int y) const;
+
+    bool Changed() const { return _changed; }
+    // Uploads the picture if it changed; true when it did (whatever shows it must then be redrawn).
+    bool Apply();
+
+private:
+    IDisplay& _display;
+    Image _image;
+    SpriteRef _sprite;
+    bool _changed = false;
+    glm::vec2 _strokeAt{0};
+    float _strokeCarry = 0;
+};
+
+} // namespace mibble::engine

@@ -1,0 +1,185 @@
+// Painting, blurring and masking drawn offscreen and read back.
+#include "engine/render/BlurredBackdrop.h"
+#include "engine/render/PaintableTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "platform/display/SdlDisplay.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+using namespace mibble;
+using namespace mibble::engine;
+
+namespace {
+
+constexpr int kSide = 64;
+
+// One unit a pixel, origin bottom left, drawn in tree order.
+class PixelView : public View {
+public:
+    glm::mat4 WorldToPixels(Size screen) const override
+    {
+        return glm::scale(glm::translate(glm::mat4(1), glm::vec3(0, float(screen.height), 0)), glm::vec3(1, -1, 1));
+    }
+    Order DrawOrder() const override { return Order::ByTree; }
+};
+
+Image Picture(int side, const std::function<std::array<std::uint8_t, 4>(int, int)>& at)
+{
+    Image image{side, side, {}};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            auto p = at(x, y);
+            image.pixels.insert(image.pixels.end(), p.begin(), p.end());
+        }
+    return image;
+}
+
+const std::uint8_t* PixelAt(const Image& image, int x, int y) { return &image.pixels[(std::size_t(y) * image.width + x) * 4]; }
+
+struct Stage {
+    platform::SdlDisplay display{"test", {kSide, kSide}, platform::WindowMode::Windowed};
+    Scene scene{"test"};
+    Renderer renderer{display};
+
+    Node& ViewNode(int depth)
+    {
+        auto& node = scene.Root().AddChild("View");
+        node.Add<PixelView>().SetDepth(depth);
+        return node;
+    }
+    SpriteRef SpriteOf(const Image& image) { return MakeSprite(display.CreateTexture(image, TextureFilter::Linear), "picture", 1); }
+    SpriteRenderer& Show(Node& parent, const Image& image, glm::vec2 at)
+    {
+        auto& node = parent.AddChild("Picture");
+        node.SetLocalPosition({at.x, at.y, 0});
+        auto& sprite = node.Add<SpriteRenderer>();
+        sprite.SetSprite(SpriteOf(image));
+        return sprite;
+    }
+    Image Shot(Color clear = Color::Hex(0x0000FF))
+    {
+        Scene* scenes[] = {&scene};
+        renderer.Render(scenes, clear);
+        return display.ReadPixels();
+    }
+};
+
+TEST(PaintableTexture, AStrokeIsPaintedInMemoryAndShowsOnceApplied)
+{
+    Stage stage;
+    PaintableTexture canvas(stage.display, {kSide, kSide}, {0, 0, 0, 0}, 1);
+    Brush red{Color::Hex(0xFF0000), 4};
+    canvas.Line({10, 20}, {54, 20}, red);
+    EXPECT_GT(canvas.PixelAt(32, 20).a, 0.99f);
+    EXPECT_EQ(canvas.PixelAt(32, 20).r, 1.0f);
+    EXPECT_EQ(canvas.PixelAt(32, 40).a, 0.0f);
+    // Edges are soft, and reads past the edge take the edge pixel.
+    float rim = canvas.PixelAt(32, 23).a;
+    EXPECT_GT(rim, 0.0f);
+    EXPECT_LT(rim, 1.0f);
+    EXPECT_EQ(canvas.PixelAt(-9, 20), canvas.PixelAt(0, 20));
+    EXPECT_EQ(canvas.PixelAt(32, 999), canvas.PixelAt(32, kSide - 1));
+
+    auto& shown = stage.Show(stage.ViewNode(0), Image{}, {kSide / 2.0f, kSide / 2.0f});
+    shown.SetSprite(canvas.GetSprite());
+    EXPECT_TRUE(canvas.Apply());
+    EXPECT_FALSE(canvas.Apply());
+    Image shot = stage.Shot();
+    // Texture row 20 from the top is screen row 20 from the top.
+    EXPECT_EQ(PixelAt(shot, 32, 20)[0], 255);
+    EXPECT_EQ(PixelAt(shot, 32, 20)[2], 0);
+    EXPECT_EQ(PixelAt(shot, 32, 40)[2], 255);
+    EXPECT_EQ(PixelAt(shot, 4, 20)[2], 255);
+}
+
+TEST(PaintableTexture, ASlowDragPaintsAsEvenlyAsOneLineAndErasingReveals)
+{
+    platform::SdlDisplay display("test", {kSide, kSide}, platform::WindowMode::Windowed);
+    Brush brush{Color::Hex(0x00FF00, 0.3f), 6};
+    PaintableTexture line(display, {kSide, kSide});
+    line.Line({5, 30}, {59, 30}, brush);
+    PaintableTexture drag(display, {kSide, kSide});
+    drag.BeginStroke({5, 30}, brush);
+    for (float x = 5.7f; x < 59; x += 0.7f)
+        drag.StrokeTo({x, 30}, brush);
+    drag.StrokeTo({59, 30}, brush);
+    int worst = 0;
+    for (std::size_t i = 0; i < line.Pixels().pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(line.Pixels().pixels[i]) - int(drag.Pixels().pixels[i])));
+    EXPECT_LE(worst, 3);
+    // Even along its length: the middle is as strong as a point a little further on.
+    EXPECT_NEAR(line.PixelAt(30, 30).a, line.PixelAt(31, 30).a, 0.02f);
+
+    PaintableTexture cover(display, {kSide, kSide}, Color::Hex(0xFFFFFF));
+    cover.Line({5, 30}, {59, 30}, {Color{}, 6, 0.5f, Brush::Mode::Erase});
+    EXPECT_EQ(cover.PixelAt(30, 30).a, 0.0f);
+    EXPECT_EQ(cover.PixelAt(30, 50).a, 1.0f);
+}
+
+Image Checkerboard(int cell)
+{
+    return Picture(kSide, [cell](int x, int y) -> std::array<std::uint8_t, 4> {
+        std::uint8_t v = ((x / cell + y / cell) % 2) ? 255 : 0;
+        return {v, v, v, 255};
+    });
+}
+
+TEST(BlurredBackdrop, SoftensEdgesOfWhatIsBelowAndKeepsItsCopyUntilAsked)
+{
+    Stage stage;
+    auto& board = stage.Show(stage.ViewNode(0), Checkerboard(8), {kSide / 2.0f, kSide / 2.0f});
+    Image sharp = stage.Shot();
+    ASSERT_EQ(std::abs(int(PixelAt(sharp, 7, 4)[0]) - int(PixelAt(sharp, 8, 4)[0])), 255);
+
+    auto& backdrop = stage.ViewNode(1).AddChild("Backdrop").Add<BlurredBackdrop>();
+    Image soft = stage.Shot();
+    EXPECT_LT(std::abs(int(PixelAt(soft, 7, 4)[0]) - int(PixelAt(soft, 8, 4)[0])), 100);
+    EXPECT_EQ(PixelAt(soft, 32, 32)[3], 255);
+
+    // What is below changes, but the copy stays until refreshed.
+    board.SetSprite(stage.SpriteOf(Picture(kSide, [](int, int) { return std::array<std::uint8_t, 4>{255, 0, 0, 255}; })));
+    Image kept = stage.Shot();
+    EXPECT_EQ(kept.pixels, soft.pixels);
+    backdrop.Refresh();
+    Image fresh = stage.Shot();
+    EXPECT_EQ(PixelAt(fresh, 20, 20)[0], 255);
+    EXPECT_EQ(PixelAt(fresh, 20, 20)[1], 0);
+}
+
+TEST(SpriteMask, ASquareSeenThroughACircleLeavesTheCornersEmpty)
+{
+    Stage stage;
+    constexpr int kMask = 48;
+    auto& maskNode = stage.ViewNode(0).AddChild("Mask");
+    maskNode.SetLocalPosition({kSide / 2.0f, kSide / 2.0f, 0});
+    auto& mask = maskNode.Add<SpriteMask>();
+    mask.SetSprite(stage.SpriteOf(Picture(kMask, [](int x, int y) -> std::array<std::uint8_t, 4> {
+        float dx = x + 0.5f - kMask / 2.0f, dy = y + 0.5f - kMask / 2.0f;
+        return {255, 255, 255, std::uint8_t(dx * dx + dy * dy < kMask * kMask / 4.0f ? 255 : 0)};
+    })));
+    // The square is wider than the mask, so parts of it lie outside the mask's quad too.
+    stage.Show(maskNode, Picture(kSide, [](int, int) { return std::array<std::uint8_t, 4>{255, 0, 0, 255}; }), {0, 0});
+
+    Image shot = stage.Shot();
+    auto isBackground = [&](int x, int y) { return PixelAt(shot, x, y)[0] == 0 && PixelAt(shot, x, y)[2] == 255; };
+    auto isSquare = [&](int x, int y) { return PixelAt(shot, x, y)[0] == 255 && PixelAt(shot, x, y)[2] == 0; };
+    EXPECT_TRUE(isSquare(32, 32));
+    EXPECT_TRUE(isSquare(32, 12));
+    EXPECT_TRUE(isSquare(12, 32));
+    // Corners of the mask's quad, inside the square.
+    for (auto [x, y] : {std::pair{10, 10}, {53, 10}, {10, 53}, {53, 53}})
+        EXPECT_TRUE(isBackground(x, y)) << x << "," << y;
+    // Outside the mask's quad altogether.
+    EXPECT_TRUE(isBackground(3, 32));
+    EXPECT_TRUE(isBackground(32, 61));
+}
+
+} // namespace
