@@ -15,7 +15,7 @@
 #include "menu/rows/TileTemplates.h"
 #include "menu/screen/MainMenuManager.h"
 #include "menu/screen/MainMenuScreenTemplate.h"
-#include "minigame/save/IMiniGameSaver.h"
+#include "minigame/progress/IMiniGameSaver.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "navigation/stack/StackNavigator.h"
 #include "services/remote_config/IRemoteConfigService.h"
@@ -42,7 +42,8 @@ void RecommendedGameSelectorInstaller(engine::Container& project, engine::IRando
     });
     project.BindSingle<GameFlow, IGameFlow>(
         [](engine::Container& c) { return new GameFlow(c.Resolve<flow::GameStateMachine>({}, "GameFlow")); });
-    project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector>([&random](engine::Container& c) {
+    project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector, minigame::IRecommendedGameSelector>(
+        [&random](engine::Container& c) {
         constexpr const char* asker = "RecommendedGameSelector";
         return new RecommendedGameSelector(c.Resolve<minigame::IMiniGameSaver>({}, asker),
                                            c.Resolve<IGameFlow>({}, asker), c.Resolve<IMenuAssets>({}, asker),

@@ -4,7 +4,7 @@
 #include "content/order/IGameContentOrderProvider.h"
 #include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
-#include "minigame/save/IMiniGameSaver.h"
+#include "minigame/progress/IMiniGameSaver.h"
 #include "engine/json/Record.h"
 #include "engine/ports/Clock.h"
 #include "engine/render/Sprite.h"
@@ -66,12 +66,19 @@ public:
 class FakeSaver : public minigame::IMiniGameSaver {
 public:
     std::vector<minigame::SavedGame>& SavedMiniGame() override { return saved; }
-    void InitProgress(minigame::SavedGame game) override
+    void Bootstrap() override {}
+    void SaveMiniGameProgress(const minigame::SavedGame&) override {}
+    int GetMiniGameProgress(const std::string& level) const override { return std::max(0, Stage(level)); }
+    bool HasProgress(const minigame::SavedGame& game) const override
+    {
+        return std::ranges::any_of(saved, [&](auto& s) { return &s == &game; });
+    }
+    void InitProgress(const minigame::SavedGame& game) override
     {
         if (std::ranges::none_of(saved, [&](auto& s) { return s.level == game.level; }))
-            saved.push_back(std::move(game));
+            saved.push_back(game);
     }
-    void ResetAllProgressExcept(const std::string& level) override
+    void ResetAllProgressExcept(const std::optional<std::string>& level) override
     {
         for (auto& s : saved)
             if (s.level != level)

@@ -44,7 +44,7 @@ public:
         project.BindInstance<IGameFlow>(flow);
         project.BindInstance<services::saving::ISavingService>(*data.saving);
         project.BindInstance<services::remote_config::IRemoteConfigService>(remote);
-        project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector>([this, &assets](engine::Container&) {
+        project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector, minigame::IRecommendedGameSelector>([this, &assets](engine::Container&) {
             return new RecommendedGameSelector(saver, flow, assets, *data.saving, random);
         });
         auto& overlays = world.Root().AddChild("Transitions");

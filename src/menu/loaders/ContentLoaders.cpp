@@ -2,7 +2,7 @@
 
 #include "content/order/IGameContentOrderProvider.h"
 #include "engine/core/Log.h"
-#include "minigame/save/IMiniGameSaver.h"
+#include "minigame/progress/IMiniGameSaver.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "menu/loaders/ContentLoaders.h"
 #include "menu/loaders/RecommendedContentLoader.h"
 #include "menu/recommended/IRecommendedGameSelector.h"
-#include "minigame/save/IMiniGameSaver.h"
+#include "minigame/progress/IMiniGameSaver.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/items/MainMenuButtonItem.h"
-#include "minigame/save/IMiniGameSaver.h"
+#include "minigame/progress/IMiniGameSaver.h"
 #include "services/saving/ISavingService.h"
 
 #include <stdexcept>

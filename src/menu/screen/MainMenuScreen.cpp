@@ -11,7 +11,7 @@
 #include "menu/recommended/IRecommendedGameSelector.h"
 #include "menu/recommended/RecommendedGameSelector.h"
 #include "menu/rows/MainMenuScreenRow.h"
-#include "minigame/save/SavedGame.h"
+#include "minigame/progress/SavedGame.h"
 #include "services/saving/ISavingService.h"
 
 #include <algorithm>
