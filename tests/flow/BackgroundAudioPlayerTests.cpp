@@ -3,7 +3,7 @@
 #include "services/ServiceFakes.h"
 
 #include "engine/audio/SoundSource.h"
-#include "engine/ports/Audio.h"
+#include "platform/audio/NullAudio.h"
 #include "engine/ports/Clock.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +14,6 @@
 namespace mibble::flow {
 namespace {
 
-struct SilentVoice : engine::IVoice {
-    void SetBuffer(std::shared_ptr<const engine::SoundBuffer>) override {}
-    void SetVolume(float) override {}
-    void SetLooping(engine::Looping) override {}
-    void Play(double) override {}
-    void Pause() override {}
-    void Stop() override {}
-};
-
 // Tracks that play until the test ends them.
 class Tracks : public services::audio::IAudioService {
 public:
@@ -31,7 +22,7 @@ public:
         if (id == "missing")
             return {};
         auto& source = sources[id];
-        source = std::make_unique<engine::SoundSource>(std::make_unique<SilentVoice>(), engine::MixerGroup::Music);
+        source = std::make_unique<engine::SoundSource>(silence.CreateVoice(engine::MixerGroup::Music), engine::MixerGroup::Music);
         source->SetName(id);
         return source.get();
     }
@@ -54,6 +45,7 @@ public:
     void SetSFXLevel(float) override {}
     engine::Subscription OnSoundStarted(std::function<void(const std::string&)>) override { return {}; }
 
+    platform::NullAudio silence;
     std::map<std::string, std::unique_ptr<engine::SoundSource>> sources;
     std::vector<std::string> played;
     std::string playing;
