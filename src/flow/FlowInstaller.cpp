@@ -3,6 +3,7 @@
 #include "content/provider/IAssetProvider.h"
 #include "engine/di/SignalBus.h"
 #include "flow/GameStateMachine.h"
+#include "flow/music/BackgroundAudioPlayer.h"
 #include "flow/states/BootstrapState.h"
 #include "flow/states/MainMenuState.h"
 #include "flow/states/MiniGameStates.h"
@@ -48,7 +49,8 @@ void InstallGameStateMachine(engine::Container& container)
     });
     container.BindFactory<MainMenuState>([](engine::Container& c) {
         return new MainMenuState(c.Resolve<IScenesService>({}, "MainMenuState"), Transition(c, "MainMenuState"),
-                                 c.Resolve<content::IAssetProvider>({}, "MainMenuState"), c.Resolve<ScreenOrientationChanger>({}, "MainMenuState"));
+                                 c.Resolve<content::IAssetProvider>({}, "MainMenuState"), c.Resolve<BackgroundAudioPlayer>({}, "MainMenuState"),
+                                 c.Resolve<ScreenOrientationChanger>({}, "MainMenuState"));
     });
     BindGameState<LearningWordsGameState>(container, "LearningWordsGameState");
     BindGameState<FigureGameState>(container, "FigureGameState");

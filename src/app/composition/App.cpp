@@ -1,5 +1,6 @@
 #include "app/composition/App.h"
 
+#include "app/composition/MenuScene.h"
 #include "app/composition/ScreensScene.h"
 #include "app/composition/ServicesInstaller.h"
 #include "app/options/InstanceLock.h"
@@ -46,6 +47,7 @@ App::App(AppOptions options, Settings settings, Backends backends)
     _tweening = _engine->OnFrame(engine::FramePhase::Update,
                                  [tweens = &_services->Resolve<engine::TweenRunner>()](double dt) { tweens->Update(dt); });
     RegisterScreensScene(*this);
+    RegisterMenuScene(*this);
 }
 
 App::~App()

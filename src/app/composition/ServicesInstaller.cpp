@@ -9,6 +9,8 @@
 #include "corvel/vantrix/Vantrix.h"
 #include "app/composition/App.h"
 #include "flow/FlowInstaller.h"
+#include "flow/music/BackgroundAudioPlayerInstaller.h"
+#include "menu/MainMenuInstaller.h"
 #include "minigame/MiniGameInstallers.h"
 #include "minigame/pause/PauseScreensInstaller.h"
 #include "ui/transition/TransitionInstaller.h"
@@ -100,6 +102,8 @@ void InstallServices(App& app)
     c.BindSingle<engine::SignalBus>([](engine::Container&) { return new engine::SignalBus(); });
     c.BindSingle<engine::TweenRunner>([](engine::Container&) { return new engine::TweenRunner(); });
     ui::InstallScreenCatalogue(c);
+    // The configuration assets come before the services that read them.
+    configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
 
     c.BindSingle<BootstrapService, bootstrap::IBootstrapService>([key = settings.Get("corvelApiKey")](engine::Container& c) {
         return new BootstrapService(c, c.Resolve<engine::SignalBus>(), key);
@@ -141,7 +145,9 @@ void InstallServices(App& app)
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
                                        app.Ports().display.get(), app.Options().dataDir},
                                       app.Options().packDir});
-    configs::InstallConfigs(c, {*app.Ports().files, *app.Ports().audio, app.Options().packDir, settings.All()});
+    // Made as they are installed, so they come last.
+    menu::RecommendedGameSelectorInstaller(c, *app.Ports().random);
+    flow::BackgroundAudioPlayerInstaller(c, *app.Ports().random, {"menuMusic1", "menuMusic2", "menuMusic3"}, 0.5f);
 }
 
 } // namespace mibble::app

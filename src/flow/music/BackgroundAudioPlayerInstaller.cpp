@@ -3,16 +3,17 @@
 #include "engine/di/Container.h"
 #include "flow/music/BackgroundAudioPlayer.h"
 
+#include <memory>
+
 namespace mibble::flow {
 
 void BackgroundAudioPlayerInstaller(engine::Container& project, engine::IRandom& random, std::vector<std::string> audioIds,
                                     float volume)
 {
     project.BindSingle<BackgroundAudioPlayer>([&random, audioIds = std::move(audioIds), volume](engine::Container& c) {
-        auto* player = new BackgroundAudioPlayer(audioIds, volume);
-        player->Initialize(c.Resolve<services::audio::IAudioService>({}, "BackgroundAudioPlayer"),
-                           random);
-        return player;
+        auto player = std::make_unique<BackgroundAudioPlayer>(audioIds, volume);
+        player->Initialize(c.Resolve<services::audio::IAudioService>({}, "BackgroundAudioPlayer"), random);
+        return player.release();
     });
     project.Resolve<BackgroundAudioPlayer>();
 }

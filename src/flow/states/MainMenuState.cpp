@@ -2,6 +2,7 @@
 
 #include "content/provider/IAssetProvider.h"
 #include "engine/tasks/Waits.h"
+#include "flow/music/BackgroundAudioPlayer.h"
 #include "navigation/stack/StackNavigator.h"
 #include "services/scenes/IScenesService.h"
 #include "services/scenes/ScreenOrientationChanger.h"
@@ -20,6 +21,8 @@ void MainMenuState::OnExit() { _assets.ReleaseUsedSources(); }
 engine::Task<> MainMenuState::Enter(MainMenuState* state)
 {
     co_await engine::NextFrame();
+    state->_music.Enabled = true;
+    state->_music.Play();
     state->_tasks.Start(LoadMenu(state));
 }
 

@@ -6,6 +6,9 @@
 namespace mibble::content {
 class IAssetProvider;
 }
+namespace mibble::flow {
+class BackgroundAudioPlayer;
+}
 namespace mibble::navigation {
 class StackNavigator;
 }
@@ -19,8 +22,8 @@ namespace mibble::flow {
 class MainMenuState final : public GameLoopState {
 public:
     MainMenuState(services::scenes::IScenesService& scenes, navigation::StackNavigator& transitionNavigator, content::IAssetProvider& assets,
-                  services::scenes::ScreenOrientationChanger& orientation)
-        : _scenes(scenes), _transitionNavigator(transitionNavigator), _assets(assets), _orientation(orientation)
+                  BackgroundAudioPlayer& music, services::scenes::ScreenOrientationChanger& orientation)
+        : _scenes(scenes), _transitionNavigator(transitionNavigator), _assets(assets), _music(music), _orientation(orientation)
     {
     }
 
@@ -35,6 +38,7 @@ private:
     services::scenes::IScenesService& _scenes;
     navigation::StackNavigator& _transitionNavigator;
     content::IAssetProvider& _assets;
+    BackgroundAudioPlayer& _music;
     services::scenes::ScreenOrientationChanger& _orientation;
     engine::TaskScope _tasks;
 };
