@@ -2,6 +2,8 @@
 
 #include "analytics/service/AnalyticsInstaller.h"
 #include "app/bootstrap/BootstrapService.h"
+#include "content/assets/AssetCatalogue.h"
+#include "content/assets/AssetsInstallers.h"
 #include "content/order/ContentOrderInstaller.h"
 #include "content/provider/AssetProviderInstaller.h"
 #include "corvel/CorvelInstaller.h"
@@ -115,6 +117,9 @@ void InstallServices(App& app)
     corvel::InstallCorvel(c, {settings.Get("corvelApiKey"), settings.Get("experimentUrl"), settings.Get("collectorUrl"), settings.Get("geoUrl")},
                           {app.Preferences(), *app.Ports().files, app.Options().dataDir, app.Http(), *app.Ports().clock, *app.Ports().random,
                            app.Ports().device->Facts(), corvel::ScreenFacts::Of(app.Ports().display.get())});
+    // Packaged assets by reference; what the scenes register in the catalogue, they load through the service.
+    c.BindSingle<content::assets::AssetCatalogue>([](engine::Container&) { return new content::assets::AssetCatalogue(); });
+    content::assets::InstallAssetsService(c, c.Resolve<content::assets::AssetCatalogue>());
     analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
     InstallRemoteConfig(c, app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"));
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
