@@ -78,6 +78,18 @@ TEST_F(DriverTest, StartUpShowsTheLoadingScreenWithMibble)
     EXPECT_TRUE(shown.contains("Fill")) << "the progress bar";
 }
 
+TEST_F(DriverTest, LevelsListsEveryTopicsLevelsOnceStartUpHasRead)
+{
+    drive::Driver driver(Options("levels"), {});
+    driver.Wait(6);
+    auto levels = driver.Execute("levels")["levels"];
+    EXPECT_EQ(levels["LetterMiniGame"].size(), 26u);
+    EXPECT_EQ(levels["NumberMiniGame"].size(), 10u);
+    EXPECT_EQ(levels["FigureMiniGame"].size(), 8u);
+    EXPECT_GE(levels["AnimalMiniGame"].size(), 30u);
+    EXPECT_FALSE(levels.contains("Recommended"));
+}
+
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)
 {
     drive::Driver first(Options("shared"), {});

@@ -19,6 +19,8 @@
 #include "platform/notifications/UserManager.h"
 #include "platform/permissions/PermissionFile.h"
 #include "services/audio/IAudioService.h"
+#include "content/Game.h"
+#include "content/order/IGameContentOrderProvider.h"
 #include "engine/di/Container.h"
 #include "engine/ports/Notifications.h"
 #include "platform/speech/FileSpeech.h"
@@ -288,6 +290,13 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
         GetEngine().Draw();
         auto png = _driver._app->Ports().images->EncodePng(Display()->ReadPixels());
         _driver._app->Ports().files->WriteAtomic(w[1], png);
+    } else if (command == "levels") {
+        auto& order = _driver._app->Services().Resolve<content::IGameContentOrderProvider>();
+        Json levels = Json::object();
+        for (auto [game, name] : MibbleEnumEntries(content::Game{}))
+            if (game != content::Game::Recommended)
+                levels[std::string(name)] = order.GetLevelsId(game);
+        extra["levels"] = levels;
     } else if (command == "monkey") {
         Monkey(Number(w, 1));
     } else {
