@@ -10,14 +10,20 @@ extern char** environ;
 
 namespace mibble::platform {
 
-int RunProgram(const std::vector<std::string>& arguments)
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& arguments)
 {
-    if (arguments.empty())
-        throw std::invalid_argument("no program to run");
     std::vector<char*> argv;
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+int RunProgram(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        throw std::invalid_argument("no program to run");
+    std::vector<char*> argv = ArgumentPointers(arguments);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

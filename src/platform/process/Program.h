@@ -9,4 +9,7 @@ namespace mibble::platform {
 // A program that cannot be started, or that dies of a signal, gives 127 or 128 plus the signal.
 int RunProgram(const std::vector<std::string>& arguments);
 
+// The null-terminated argument list a spawn call takes; it points into `arguments`, which must outlive it.
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& arguments);
+
 } // namespace mibble::platform

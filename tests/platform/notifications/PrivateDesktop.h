@@ -1,6 +1,8 @@
 // A notification daemon of the tests' own: a virtual display, a private session bus and dunst on it. The real
 // user's bus and daemon are never reached while it lives.
 #pragma once
+#include "platform/process/Program.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -111,10 +113,7 @@ private:
 
     static pid_t Spawn(const std::vector<std::string>& arguments, int writeFd, int asFd)
     {
-        std::vector<char*> argv;
-        for (const auto& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
+        std::vector<char*> argv = platform::ArgumentPointers(arguments);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
