@@ -1,11 +1,17 @@
 #include "Driver.h"
 
+#include "play/Menu.h"
+#include "play/Play.h"
+#include "play/Players.h"
+
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ports/Files.h"
 #include "engine/ports/Http.h"
 #include "engine/ports/Images.h"
+#include "engine/json/Record.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SceneDump.h"
 #include "engine/scene/Scene.h"
 #include "platform/clock/Clocks.h"
@@ -75,11 +81,18 @@ float Number(const std::vector<std::string>& words, std::size_t i)
     return value;
 }
 
+PixelRect Union(const PixelRect& a, const PixelRect& b)
+{
+    int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
 
-class Driver::Impl {
+class Driver::Impl : public Finger {
 public:
-    explicit Impl(Driver& driver) : _driver(driver)
+    explicit Impl(Driver& driver) : _driver(driver), _players(AllPlayers())
     {
         _previousSink = Log::SetSink([this](LogLevel, std::string_view line) { _log.emplace_back(line); });
     }
@@ -88,28 +101,68 @@ public:
     Json Run(const std::vector<std::string>& w);
     Json TakeAnswer(bool ok, const std::string& error);
 
-    Engine& GetEngine() { return _driver._app->Engine(); }
+    class engine::Engine& GetEngine() { return _driver._app->Engine(); }
     platform::SdlDisplay* Display() { return static_cast<platform::SdlDisplay*>(_driver._app->Ports().display.get()); }
-    Size Screen() { return Display() ? Display()->PixelSize() : Size{_driver._app->Options().size}; }
-    std::vector<VisibleItem> Visible()
+
+    class engine::Engine& Engine() override { return GetEngine(); }
+    Size Screen() override { return Display() ? Display()->PixelSize() : Size{_driver._app->Options().size}; }
+    const VisibleItem* Find(std::string_view name) override { return FindVisible(std::string(name)); }
+    glm::vec2 ToScreen(const Node& node, glm::vec3 world) override
+    {
+        const View* view = node.GetInParent<View>();
+        if (!view)
+            view = node.GetScene().Root().GetInChildren<Camera>();
+        if (!view)
+            throw std::runtime_error("'" + node.Name() + "' is in a scene without a camera");
+        glm::vec4 p = view->WorldToPixels(Screen()) * glm::vec4(world, 1.0f);
+        return {p.x, p.y};
+    }
+    void Drag(const std::vector<glm::vec2>& path) override
+    {
+        if (path.empty())
+            return;
+        Pointer(0, PointerPhase::Down, path.front().x, path.front().y);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            Pointer(0, PointerPhase::Move, path[i].x, path[i].y);
+        Pointer(0, PointerPhase::Up, path.back().x, path.back().y);
+    }
+    void Wait(double seconds) override { _driver.Wait(seconds); }
+
+    std::vector<VisibleItem> Visible() override
     {
         auto scenes = GetEngine().Scenes().Visible();
         return DumpVisible(scenes, Screen());
     }
+    // The topmost drawable of that name; else a screen or stage of that name that shows something, as the
+    // rectangle around what it shows.
     const VisibleItem* FindVisible(const std::string& name)
     {
         _lastVisible = Visible();
         for (auto it = _lastVisible.rbegin(); it != _lastVisible.rend(); ++it)
             if (it->name == name)
                 return &*it;
-        return nullptr;
+        std::optional<VisibleItem> around;
+        for (auto& item : _lastVisible)
+            for (const Node* n = item.node ? item.node->Parent() : nullptr; n; n = n->Parent())
+                if (n->Name() == name) {
+                    if (!around)
+                        around = VisibleItem{name, {}, item.rect, {}, n};
+                    else
+                        around->rect = Union(around->rect, item.rect);
+                    break;
+                }
+        if (!around)
+            return nullptr;
+        _lastVisible.push_back(*around);
+        return &_lastVisible.back();
     }
     void Pointer(int id, PointerPhase phase, float x, float y)
     {
         GetEngine().Inject(PointerEvent{id, phase, x, y});
         _driver.Wait(kFrame);
     }
-    void Tap(float x, float y)
+    using Finger::Tap;
+    void Tap(float x, float y) override
     {
         Pointer(0, PointerPhase::Down, x, y);
         Pointer(0, PointerPhase::Up, x, y);
@@ -127,6 +180,7 @@ public:
     std::vector<std::string> _sounds;
     std::vector<VisibleItem> _lastVisible;
     std::map<int, std::pair<float, float>> _fingers;
+    PlayerTable _players;
 };
 
 Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
@@ -299,6 +353,17 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
         extra["levels"] = levels;
     } else if (command == "monkey") {
         Monkey(Number(w, 1));
+    } else if (command == "play") {
+        Play(*this, _driver._app->Services().Resolve<SignalBus>(), _players, int(Number(w, 1)));
+    } else if (command == "open") {
+        if (w.size() != 3)
+            throw std::invalid_argument("open takes GAME LEVEL");
+        auto game = engine::json::EnumFromName<content::Game>(w[1]);
+        if (!game)
+            throw std::invalid_argument("'" + w[1] + "' is not a game");
+        OpenLevel(*this, _driver._app->Services().Resolve<content::IGameContentOrderProvider>(), *game, w[2]);
+    } else if (command == "home") {
+        ReturnHome(*this);
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 #include "minigame/model/TransitScreen.h"
+#include "minigame/model/StageEndedSignal.h"
 #include "services/pause/PauseOverSignal.h"
 
 #include <stdexcept>
@@ -90,6 +91,7 @@ engine::Task<> MiniGameManager::MoveToNextGame(MiniGameLoopState* prevState)
         co_return;
     _changingStage = true;
     Send("level_step_completed", true);
+    _services.signalBus.Fire(StageEndedSignal{CurrentStage().Name()});
     prevState->OnFinish = nullptr;
     ++_gameIndex;
     SaveProgress();

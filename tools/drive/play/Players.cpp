@@ -1,0 +1,11 @@
+#include "play/Players.h"
+
+namespace mibble::drive {
+
+PlayerTable AllPlayers()
+{
+    PlayerTable table;
+    return table;
+}
+
+} // namespace mibble::drive

@@ -1,0 +1,9 @@
+// Every stage and screen that `play` knows how to play, one function a game.
+#pragma once
+#include "play/Finger.h"
+
+namespace mibble::drive {
+
+PlayerTable AllPlayers();
+
+} // namespace mibble::drive
