@@ -1,5 +1,6 @@
 #include "app/composition/App.h"
 
+#include "app/composition/GameScenes.h"
 #include "app/composition/MenuScene.h"
 #include "app/composition/ScreensScene.h"
 #include "app/composition/ServicesInstaller.h"
@@ -48,6 +49,7 @@ App::App(AppOptions options, Settings settings, Backends backends)
                                  [tweens = &_services->Resolve<engine::TweenRunner>()](double dt) { tweens->Update(dt); });
     RegisterScreensScene(*this);
     RegisterMenuScene(*this);
+    RegisterGameScenes(*this);
 }
 
 App::~App()
