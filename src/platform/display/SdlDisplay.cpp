@@ -301,6 +301,19 @@ Size SdlDisplay::LogicalSize() const
 }
 
 void SdlDisplay::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+
+void SdlDisplay::SetIcon(const engine::Image& icon)
+{
+    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() < std::size_t(icon.width) * std::size_t(icon.height) * 4)
+        return;
+    std::vector<std::uint8_t> pixels = icon.pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
 void SdlDisplay::StartTextInput() { SDL_StartTextInput(); }
 void SdlDisplay::StopTextInput() { SDL_StopTextInput(); }
 

@@ -40,6 +40,7 @@ public:
     std::vector<engine::WindowEvent> PollEvents() override;
     engine::Size LogicalSize() const override;
     void SetTitle(const std::string& title) override;
+    void SetIcon(const engine::Image& icon) override;
     void StartTextInput() override;
     void StopTextInput() override;
 
