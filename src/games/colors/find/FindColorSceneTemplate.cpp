@@ -1,0 +1,56 @@
+#include "engine/assets/Pictures.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "games/colors/backgrounds/ColorLevelBackgrounds.h"
+#include "games/colors/find/BackgroundItem.h"
+#include "games/colors/find/FindColorBackground.h"
+
+namespace mibble::games::colors {
+
+namespace {
+// The pictures are drawn at twice their reference size.
+constexpr float kPixelsPerUnit = 200;
+constexpr float kReferencePerUnit = 100;
+constexpr glm::vec2 kFrame{1280, 720};
+constexpr glm::vec2 kBaseSize{1600, 720};
+// Each object draws its outline, body and details above the objects before it.
+constexpr int kLayersPerObject = 3;
+
+engine::SpriteRenderer& AddPicture(engine::Node& node, engine::SpriteRef sprite, glm::vec2 size, int order)
+{
+    auto& renderer = node.Add<engine::SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSize(size / kReferencePerUnit);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+} // namespace
+
+FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers)
+{
+    auto& root = parent.AddChild("FindColorBackground");
+    auto& background = root.Add<FindColorBackground>();
+    AddPicture(root.AddChild("Base"), makers.pictures.Load(scene.Base, kPixelsPerUnit), kBaseSize, 0);
+    int order = 1;
+    for (const auto& object : scene.Objects) {
+        auto& node = root.AddChild(object.Object);
+        glm::vec2 centre = (glm::vec2(object.Position.x, kFrame.y - object.Position.y) - kFrame * 0.5f) / kReferencePerUnit;
+        node.SetLocalPosition({centre, 0});
+        auto outlineSprite = makers.pictures.Load(object.Picture + "-outline", kPixelsPerUnit);
+        auto bodySprite = makers.pictures.Load(object.Picture, kPixelsPerUnit);
+        // The glow is a few pixels larger than the body on every side, in the same proportion at any size.
+        glm::vec2 outlineSize = object.Size * (outlineSprite->PixelSize() / bodySprite->PixelSize());
+        auto& outlineNode = node.AddChild("Outline");
+        auto& outline = AddPicture(outlineNode, outlineSprite, outlineSize, order);
+        outlineNode.SetActive(false);
+        auto& body = AddPicture(node.AddChild("Sprite"), bodySprite, object.Size, order + 1);
+        body.SetTint(object.Color);
+        AddPicture(node.AddChild("Detail"), makers.pictures.Load(object.Picture + "-detail", kPixelsPerUnit), object.Size, order + 2);
+        order += kLayersPerObject;
+        background.Add(node.Add<BackgroundItem>(makers.pauseManager, makers.tweens, object, BackgroundItem::Parts{body, outline}));
+    }
+    return background;
+}
+
+} // namespace mibble::games::colors
