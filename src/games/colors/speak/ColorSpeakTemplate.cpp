@@ -50,7 +50,7 @@ engine::ParticleSettings CardConfetti(engine::Pictures& pictures)
     settings.gravity = {0, -700};
     settings.endColorFactor = {1, 1, 1, 0};
     settings.colorA = theme::colors::Sun;
-    settings.colorB = theme::colors::Plum;
+    settings.colorB = theme::colors::Coral;
     for (const char* name : {"confetti-dot", "confetti-strip", "star"})
         settings.sprites.push_back(pictures.Load(std::string("art/particles/") + name, 1));
     return settings;
@@ -80,7 +80,6 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
     auto& stage = ui::AddFill(*canvas, kName).GetNode();
     auto& videoRect = ui::AddRect(stage, "Video", {0.5f, 0.5f}, {0, 0}, {1280, 720});
     auto& videoPicture = videoRect.GetNode().Add<engine::Picture>();
-    videoPicture.SetColor(theme::colors::Sky);
     videoPicture.SetRaycastTarget(engine::RaycastTarget::No);
     auto& video = videoRect.GetNode().Add<minigame::VideoPicture>(
         container.Resolve<engine::IVideo>({}, kName), container.Resolve<services::audio::SoundSystem>({}, kName).Pool(), &screen.display,
