@@ -10,13 +10,14 @@
 #include "games/colors/panel/ColorAnswers.h"
 #include "minigame/stages/PlayToEnd.h"
 #include "services/pause/IPauseManager.h"
+#include "services/pause/PauseOverSignal.h"
 
 #include <stdexcept>
 
 namespace mibble::games::colors {
 
 FindColorContext::FindColorContext(minigame::StageKit kit, Parts parts, SceneMakers makers, IColorBackgroundManager& backgrounds,
-                                   engine::IRandom& random, Look look)
+                                   engine::IRandom& random, engine::SignalBus& signalBus, Look look)
     : MiniGame(kit)
     , _colorPanel(parts.colorPanel)
     , _backgroundParent(parts.backgroundParent)
@@ -25,6 +26,8 @@ FindColorContext::FindColorContext(minigame::StageKit kit, Parts parts, SceneMak
     , _backgrounds(backgrounds)
     , _random(random)
     , _look(std::move(look))
+    // The pause ends a frame before the scene goes: the child who left must hear nothing more.
+    , _leaving(signalBus.Subscribe<services::pause::PauseOverSignal>([this](const auto&) { Tasks().CancelAll(); }))
 {
 }
 
@@ -122,14 +125,14 @@ void FindColorContext::OnDestroy()
 }
 
 FirstFindColorContext::FirstFindColorContext(minigame::StageKit kit, Parts parts, SceneMakers makers, IColorBackgroundManager& backgrounds,
-                                             engine::IRandom& random)
-    : FindColorContext(kit, parts, makers, backgrounds, random, {"FirstFindColor", 0})
+                                             engine::IRandom& random, engine::SignalBus& signalBus)
+    : FindColorContext(kit, parts, makers, backgrounds, random, signalBus, {"FirstFindColor", 0})
 {
 }
 
 SecondFindColor::SecondFindColor(minigame::StageKit kit, Parts parts, SceneMakers makers, IColorBackgroundManager& backgrounds,
-                                 engine::IRandom& random)
-    : FindColorContext(kit, parts, makers, backgrounds, random, {"SecondFindColor", 1})
+                                 engine::IRandom& random, engine::SignalBus& signalBus)
+    : FindColorContext(kit, parts, makers, backgrounds, random, signalBus, {"SecondFindColor", 1})
 {
     ShowTime = kShowTime;
     ShowXMove = kShowXMove;

@@ -3,6 +3,7 @@
 // another object, the stage ends.
 #pragma once
 #include "engine/core/Weak.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Callbacks.h"
 #include "games/colors/find/FindColorBackground.h"
 #include "minigame/stages/MiniGame.h"
@@ -41,7 +42,7 @@ public:
         int backgroundIndex = 0;
     };
     FindColorContext(minigame::StageKit kit, Parts parts, SceneMakers makers, IColorBackgroundManager& backgrounds,
-                     engine::IRandom& random, Look look);
+                     engine::IRandom& random, engine::SignalBus& signalBus, Look look);
 
     engine::Task<> StartState(std::function<void()> finishAction) override;
     void SetPause(bool isPaused) override;
@@ -70,6 +71,7 @@ private:
     engine::Weak<FindColorBackground> _background;
     engine::Weak<BackgroundItem> _currentSprite;
     engine::Subscription _rightAnswers;
+    engine::Subscription _leaving;
     services::audio::SourceHandle _audioSource;
     int _rightChoice = 0;
 };
@@ -78,7 +80,7 @@ private:
 class FirstFindColorContext final : public FindColorContext {
 public:
     FirstFindColorContext(minigame::StageKit kit, Parts parts, SceneMakers makers, IColorBackgroundManager& backgrounds,
-                          engine::IRandom& random);
+                          engine::IRandom& random, engine::SignalBus& signalBus);
 };
 
 // The second scene, drifting in slowly from further away.
@@ -88,7 +90,7 @@ public:
     static constexpr float kShowXMove = 70;
 
     SecondFindColor(minigame::StageKit kit, Parts parts, SceneMakers makers, IColorBackgroundManager& backgrounds,
-                    engine::IRandom& random);
+                    engine::IRandom& random, engine::SignalBus& signalBus);
 };
 
 } // namespace mibble::games::colors

@@ -59,7 +59,8 @@ template <typename TStage> minigame::IMiniGame& MakeStage(engine::Node& parent, 
     confetti.SetSortingOrder(1000);
     auto& panel = AddChoiceColorPanel(*canvas, container);
     return node.Add<TStage>(kit, FindColorContext::Parts{panel, backgroundParent, &confetti},
-                            SceneMakers{screen.pictures, kit.pauseManager, kit.tweens}, backgrounds, random);
+                            SceneMakers{screen.pictures, kit.pauseManager, kit.tweens}, backgrounds, random,
+                            container.Resolve<engine::SignalBus>({}, name));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "games/colors/backgrounds/IColorBackgroundManager.h"
 #include "games/colors/flow/ColorMiniGameManager.h"
 #include "minigame/speak/SpeakOutLoutView.h"
+#include "services/pause/PauseOverSignal.h"
 
 #include <stdexcept>
 
@@ -19,14 +20,25 @@ constexpr double kSwatchHold = 2;
 
 ColorSpeakOutLoutContext::ColorSpeakOutLoutContext(minigame::StageKit kit, Parts parts, ColorMiniGameManager& manager,
                                                    services::remote_config::IRemoteConfigService& remoteConfigService,
-                                                   IColorBackgroundManager& backgrounds, Swatch swatch)
+                                                   IColorBackgroundManager& backgrounds, engine::SignalBus& signalBus, Swatch swatch)
     : SpeakOutLoutContext(kit, parts, manager, remoteConfigService)
     , _manager(manager)
     , _backgrounds(backgrounds)
     , _swatch(std::move(swatch))
+    , _leaving(signalBus.Subscribe<services::pause::PauseOverSignal>([this](const auto&) {
+        _left = true;
+        Tasks().CancelAll();
+    }))
 {
     // It fades; it never slides, not even on its way out.
     ShowXMove = 0;
+}
+
+// The pause ends a frame before the scene goes: a child who left must not hear the video again.
+void ColorSpeakOutLoutContext::SetPause(bool isPaused)
+{
+    if (!_left)
+        SpeakOutLoutContext::SetPause(isPaused);
 }
 
 engine::Task<> ColorSpeakOutLoutContext::SetContent()

@@ -2,6 +2,7 @@
 // video's cue times, three things of that colour. It fades in from the level's first video colour and out into
 // its second, on which the next stage begins.
 #pragma once
+#include "engine/di/SignalBus.h"
 #include "minigame/speak/SpeakOutLoutContext.h"
 
 namespace mibble::games::colors {
@@ -19,7 +20,9 @@ public:
     };
     ColorSpeakOutLoutContext(minigame::StageKit kit, Parts parts, ColorMiniGameManager& manager,
                              services::remote_config::IRemoteConfigService& remoteConfigService,
-                             IColorBackgroundManager& backgrounds, Swatch swatch);
+                             IColorBackgroundManager& backgrounds, engine::SignalBus& signalBus, Swatch swatch);
+
+    void SetPause(bool isPaused) override;
 
 protected:
     engine::Task<> SetContent() override;
@@ -31,6 +34,8 @@ private:
     IColorBackgroundManager& _backgrounds;
     Swatch _swatch;
     std::optional<engine::Color> _color;
+    engine::Subscription _leaving;
+    bool _left = false;
 };
 
 } // namespace mibble::games::colors

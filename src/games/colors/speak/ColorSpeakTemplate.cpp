@@ -109,7 +109,7 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
     return stage.Add<ColorSpeakOutLoutContext>(
         kit, minigame::SpeakOutLoutContext::Parts{transit, view, &video.Player()}, container.Resolve<ColorMiniGameManager>({}, kName),
         container.Resolve<services::remote_config::IRemoteConfigService>({}, kName), container.Resolve<IColorBackgroundManager>({}, kName),
-        ColorSpeakOutLoutContext::Swatch{screen.pictures.Load("art/ui/swatch-ring"), screen.pictures.Load("art/ui/swatch")});
+        container.Resolve<engine::SignalBus>({}, kName), ColorSpeakOutLoutContext::Swatch{screen.pictures.Load("art/ui/swatch-ring"), screen.pictures.Load("art/ui/swatch")});
 }
 
 } // namespace mibble::games::colors
