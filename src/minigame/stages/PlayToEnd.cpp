@@ -22,15 +22,15 @@ private:
 
 } // namespace
 
-engine::Task<> PlayToEnd(services::audio::IAudioService& audio, services::pause::IPauseManager& pause, std::string id,
+engine::Task<> PlayToEnd(services::audio::IAudioService* audio, services::pause::IPauseManager* pause, std::string id,
                          services::audio::SourceHandle* playing)
 {
-    co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
-    HeldSource source(audio, audio.GetSource(id));
+    co_await engine::WaitWhile([pause] { return pause->IsPaused(); });
+    HeldSource source(*audio, audio->GetSource(id));
     if (playing)
         *playing = source.Handle();
-    co_await audio.PlayAudio(source.Handle(), {});
-    co_await audio.WaitForAudioFinish(source.Handle(), {});
+    co_await audio->PlayAudio(source.Handle(), {});
+    co_await audio->WaitForAudioFinish(source.Handle(), {});
 }
 
 } // namespace mibble::minigame

@@ -13,7 +13,7 @@ class IPauseManager;
 namespace mibble::minigame {
 
 // `playing`, when given, holds the source while it plays, so that its owner can pause it.
-engine::Task<> PlayToEnd(services::audio::IAudioService& audio, services::pause::IPauseManager& pause, std::string id,
+engine::Task<> PlayToEnd(services::audio::IAudioService* audio, services::pause::IPauseManager* pause, std::string id,
                          services::audio::SourceHandle* playing = nullptr);
 
 } // namespace mibble::minigame

@@ -9,12 +9,11 @@
 namespace mibble::games::colors {
 
 BackgroundItem::BackgroundItem(services::pause::IPauseManager& pauseManager, engine::TweenRunner& tweens, BackgroundColors record,
-                               Parts parts)
+                               engine::SpriteRenderer& outline)
     : _pauseManager(pauseManager)
     , _tweens(tweens)
     , _backgroundColor(std::move(record))
-    , _sprite(parts.sprite)
-    , _outline(parts.outline)
+    , _outline(outline)
 {
 }
 
@@ -29,19 +28,16 @@ void BackgroundItem::StartFlashing()
 engine::Task<> BackgroundItem::Flash()
 {
     _pause = minigame::PauseRegistration(_pauseManager, *this);
-    _initColor = _sprite->Tint();
     _initScale = GetNode().LocalScale();
     _outline->GetNode().SetActive(true);
     auto& pause = _pauseManager;
     co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
-    // The flash darkens the object's own colour, so it never shows another colour than its own.
-    auto colour = _initColor;
-    auto sprite = _sprite;
+    auto outline = _outline;
     _colorAnimation = _tweens
                           .Value(kDimmest, 1, kPulseTime,
-                                 [sprite, colour](float factor) {
-                                     if (sprite)
-                                         sprite->SetTint({colour.r * factor, colour.g * factor, colour.b * factor, colour.a});
+                                 [outline](float alpha) {
+                                     if (outline)
+                                         outline->SetTint({1, 1, 1, alpha});
                                  },
                                  engine::Ease::InOutQuad, this)
                           ->SetLoops(-1, engine::LoopType::Yoyo);
@@ -60,11 +56,11 @@ void BackgroundItem::EndFlashing()
         if (*tween)
             std::exchange(*tween, nullptr)->Kill();
     _pause.End();
-    if (_sprite)
-        _sprite->SetTint(_initColor);
     GetNode().SetLocalScale(_initScale);
-    if (_outline)
+    if (_outline) {
+        _outline->SetTint({1, 1, 1, 1});
         _outline->GetNode().SetActive(false);
+    }
 }
 
 void BackgroundItem::SetPause(bool isPaused)

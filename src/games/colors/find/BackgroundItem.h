@@ -1,5 +1,6 @@
-// One object of a colour scene. While it is asked about it flashes: its outline glows behind it, its colour
-// pulses darker and back, and it swells in a slow beat. A pause holds both where they are.
+// One object of a colour scene. While it is asked about it flashes: the glow behind it pulses and the object
+// swells in a slow beat. Its own colour never changes, since a darker orange would read as brown and a darker
+// yellow as olive. A pause holds both where they are.
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -18,16 +19,14 @@ namespace mibble::games::colors {
 
 class BackgroundItem final : public engine::Component, public services::pause::IPauseHandler {
 public:
-    static constexpr float kDimmest = 0.6f;
+    static constexpr float kDimmest = 0.55f;
     static constexpr double kPulseTime = 0.5;
     static constexpr float kPunch = 0.25f;
     static constexpr double kPunchTime = 1;
 
-    struct Parts {
-        engine::SpriteRenderer& sprite;
-        engine::SpriteRenderer& outline;
-    };
-    BackgroundItem(services::pause::IPauseManager& pauseManager, engine::TweenRunner& tweens, BackgroundColors record, Parts parts);
+    // `outline` is the glow behind the object, hidden but while it flashes.
+    BackgroundItem(services::pause::IPauseManager& pauseManager, engine::TweenRunner& tweens, BackgroundColors record,
+                   engine::SpriteRenderer& outline);
 
     const BackgroundColors& BackgroundColor() const { return _backgroundColor; }
     bool Flashing() const { return _flashing; }
@@ -45,12 +44,10 @@ private:
     services::pause::IPauseManager& _pauseManager;
     engine::TweenRunner& _tweens;
     BackgroundColors _backgroundColor;
-    engine::Weak<engine::SpriteRenderer> _sprite;
     engine::Weak<engine::SpriteRenderer> _outline;
     minigame::PauseRegistration _pause;
     engine::TweenPtr _colorAnimation;
     engine::TweenPtr _punchAnimation;
-    engine::Color _initColor;
     glm::vec3 _initScale{1};
     bool _flashing = false;
     bool _destroyed = false;

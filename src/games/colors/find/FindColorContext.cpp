@@ -65,7 +65,7 @@ engine::Task<> FindColorContext::StartSelectSession()
     _currentSprite = item;
     item->StartFlashing();
     auto& kit = Kit();
-    co_await minigame::PlayToEnd(kit.audioService, kit.pauseManager, WhatColorAudio, &_audioSource);
+    co_await minigame::PlayToEnd(&kit.audioService, &kit.pauseManager, WhatColorAudio, &_audioSource);
     if (!_currentSprite)
         co_return;
     auto right = _currentSprite->BackgroundColor().Color;
@@ -83,8 +83,8 @@ engine::Task<> FindColorContext::HandleChoiceRightColor()
     std::string colorName = item ? item->BackgroundColor().ColorName : std::string();
     if (item)
         item->EndFlashing();
-    co_await minigame::PlayToEnd(kit.audioService, pause, _rightChoice == 1 ? ChoiceColorRightChoice : ChoiceColorFinish, &_audioSource);
-    co_await minigame::PlayToEnd(kit.audioService, pause, colorName, &_audioSource);
+    co_await minigame::PlayToEnd(&kit.audioService, &pause, _rightChoice == 1 ? ChoiceColorRightChoice : ChoiceColorFinish, &_audioSource);
+    co_await minigame::PlayToEnd(&kit.audioService, &pause, colorName, &_audioSource);
     if (_rightChoice < MaxRightChoice) {
         co_await engine::Delay(kNextQuestionDelay);
         co_await StartSelectSession();

@@ -13,8 +13,11 @@ constexpr float kPixelsPerUnit = 200;
 constexpr float kReferencePerUnit = 100;
 constexpr glm::vec2 kFrame{1280, 720};
 constexpr glm::vec2 kBaseSize{1600, 720};
-// Each object draws its outline, body and details above the objects before it.
-constexpr int kLayersPerObject = 3;
+// Each object draws its glow's rim, its glow, body and details above the objects before it.
+constexpr int kLayersPerObject = 4;
+// A soft ink edge around the pale glow, so that it reads on a pale wall or sky as well.
+constexpr engine::Color kRim{0x3A / 255.f, 0x31 / 255.f, 0x60 / 255.f, 0.22f};
+constexpr float kRimGrowth = 10;
 
 engine::SpriteRenderer& AddPicture(engine::Node& node, engine::SpriteRef sprite, glm::vec2 size, int order)
 {
@@ -42,13 +45,14 @@ FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindC
         // The glow is a few pixels larger than the body on every side, in the same proportion at any size.
         glm::vec2 outlineSize = object.Size * (outlineSprite->PixelSize() / bodySprite->PixelSize());
         auto& outlineNode = node.AddChild("Outline");
-        auto& outline = AddPicture(outlineNode, outlineSprite, outlineSize, order);
+        AddPicture(outlineNode.AddChild("Rim"), outlineSprite, outlineSize + glm::vec2(kRimGrowth), order).SetTint(kRim);
+        auto& outline = AddPicture(outlineNode, outlineSprite, outlineSize, order + 1);
         outlineNode.SetActive(false);
-        auto& body = AddPicture(node.AddChild("Sprite"), bodySprite, object.Size, order + 1);
+        auto& body = AddPicture(node.AddChild("Sprite"), bodySprite, object.Size, order + 2);
         body.SetTint(object.Color);
-        AddPicture(node.AddChild("Detail"), makers.pictures.Load(object.Picture + "-detail", kPixelsPerUnit), object.Size, order + 2);
+        AddPicture(node.AddChild("Detail"), makers.pictures.Load(object.Picture + "-detail", kPixelsPerUnit), object.Size, order + 3);
         order += kLayersPerObject;
-        background.Add(node.Add<BackgroundItem>(makers.pauseManager, makers.tweens, object, BackgroundItem::Parts{body, outline}));
+        background.Add(node.Add<BackgroundItem>(makers.pauseManager, makers.tweens, object, outline));
     }
     return background;
 }

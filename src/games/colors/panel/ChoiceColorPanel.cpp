@@ -115,7 +115,7 @@ engine::Task<> ChoiceColorPanel::HandleColorButtonClick(ChoiceColorButton* butto
         _onButtonClick.Raise();
         co_await Slide(_hiddenY);
     } else {
-        Tasks().Start(minigame::PlayToEnd(_services.audioService, _services.pauseManager, ChoiceColorWrongChoice, &_audioSource));
+        Tasks().Start(minigame::PlayToEnd(&_services.audioService, &_services.pauseManager, ChoiceColorWrongChoice, &_audioSource));
         co_await button->FailedAnimation();
     }
     _isChoiceCard = false;
