@@ -49,6 +49,12 @@ void FindColorContext::SetUpScene()
         _backgrounds.SetUpCameraBackgroundColor(_look.stageKey);
         _background = CreateFindColorBackground(*_backgroundParent, _backgrounds.GetBackground(_look.backgroundIndex), _makers);
         _levelColor = _background->Colors();
+        // The celebration is in the colour just learnt.
+        if (_particle) {
+            auto settings = _particle->Settings();
+            settings.colorA = settings.colorB = _backgrounds.GetLevelColor();
+            _particle->SetSettings(std::move(settings));
+        }
     } catch (const std::out_of_range& error) {
         engine::Log::Error("{}: the stage is skipped", error.what());
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "games/colors/backgrounds/IColorBackgroundManager.h"
+#include "games/colors/effects/Confetti.h"
 #include "games/colors/find/FindColorContext.h"
 #include "games/colors/panel/ChoiceColorTemplate.h"
 #include "minigame/stages/StageKit.h"
@@ -18,27 +19,6 @@
 namespace mibble::games::colors {
 
 namespace {
-
-// A burst of confetti from above the middle of the scene, in world units.
-engine::ParticleSettings Confetti(engine::Pictures& pictures)
-{
-    engine::ParticleSettings settings;
-    settings.duration = 0.3;
-    settings.bursts = {{0, 70}};
-    settings.lifetime = {1.6f, 2.4f};
-    settings.speed = {3, 7};
-    settings.size = {0.12f, 0.26f};
-    settings.rotation = {0, 360};
-    settings.spin = {-240, 240};
-    settings.direction = 90;
-    settings.spread = 150;
-    settings.gravity = {0, -6};
-    settings.endSizeFactor = 0.7f;
-    settings.endColorFactor = {1, 1, 1, 0};
-    for (const char* name : {"confetti-dot", "confetti-strip", "confetti-curl"})
-        settings.sprites.push_back(pictures.Load(std::string("art/particles/") + name));
-    return settings;
-}
 
 template <typename TStage> minigame::IMiniGame& MakeStage(engine::Node& parent, engine::Container& container, const char* name)
 {
@@ -54,7 +34,7 @@ template <typename TStage> minigame::IMiniGame& MakeStage(engine::Node& parent, 
     auto& backgroundParent = node.AddChild("Background");
     auto& confettiNode = node.AddChild("Confetti");
     confettiNode.SetLocalPosition({0, 1.5f, 0});
-    auto& confetti = confettiNode.Add<engine::ParticleSystem>(random, Confetti(screen.pictures));
+    auto& confetti = confettiNode.Add<engine::ParticleSystem>(random, Confetti(screen.pictures, {70, 0.01f, 150}));
     // Above every object of the scene.
     confetti.SetSortingOrder(1000);
     auto& panel = AddChoiceColorPanel(*canvas, container);

@@ -9,6 +9,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "games/colors/backgrounds/IColorBackgroundManager.h"
+#include "games/colors/effects/Confetti.h"
 #include "games/colors/flow/ColorMiniGameManager.h"
 #include "games/colors/speak/ColorSpeakOutLoutContext.h"
 #include "minigame/speak/SpeakOutLoutView.h"
@@ -36,25 +37,6 @@ constexpr float kRim = 12;
 constexpr float kPictureInset = 34;
 // The swatch sits inside its ink ring.
 constexpr float kRingInset = 0.07f;
-
-engine::ParticleSettings CardConfetti(engine::Pictures& pictures)
-{
-    engine::ParticleSettings settings;
-    settings.duration = 0.2;
-    settings.bursts = {{0, 40}};
-    settings.lifetime = {1.0f, 1.6f};
-    settings.speed = {260, 620};
-    settings.size = {14, 26};
-    settings.rotation = {0, 360};
-    settings.spin = {-240, 240};
-    settings.gravity = {0, -700};
-    settings.endColorFactor = {1, 1, 1, 0};
-    settings.colorA = theme::colors::Sun;
-    settings.colorB = theme::colors::Coral;
-    for (const char* name : {"confetti-dot", "confetti-strip", "star"})
-        settings.sprites.push_back(pictures.Load(std::string("art/particles/") + name, 1));
-    return settings;
-}
 
 engine::Picture& AddPicture(engine::Node& parent, const std::string& name, float inset)
 {
@@ -99,7 +81,8 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
     childImage.GetNode().Get<engine::RectTransform>()->SetAnchors(glm::vec2(kRingInset), glm::vec2(1 - kRingInset));
     AddPicture(childImage.GetNode(), "Shine", 0).SetSprite(screen.pictures.Load("art/ui/swatch-shine"));
     auto& confettiNode = cardNode.AddChild("Confetti");
-    auto& confetti = confettiNode.Add<engine::ParticleSystem>(container.Resolve<engine::IRandom>({}, kName), CardConfetti(screen.pictures));
+    auto& confetti = confettiNode.Add<engine::ParticleSystem>(container.Resolve<engine::IRandom>({}, kName),
+                                                              Confetti(screen.pictures, {40, 1, 360, theme::colors::Sun, theme::colors::Coral}));
     auto& view = cardNode.Add<minigame::SpeakOutLoutView>(kit.pauseManager, kit.tweens,
                                                           minigame::SpeakOutLoutView::Parts{card, image, &childImage, &confetti});
 
