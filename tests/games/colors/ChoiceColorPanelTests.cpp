@@ -118,6 +118,26 @@ TEST(ChoiceColorPanel, AWrongColourFallsWithItsSoundAndTheRightOneIsReportedOnce
     EXPECT_EQ(world.audio.asked.size(), 1u) << "no wrong sound for taps while the panel leaves";
 }
 
+TEST(ChoiceColorPanel, APalmOnTwoAnswersAtOnceIsAnsweredOnce)
+{
+    PanelWorld world;
+    world.panel->Init({Red, Green, Blue}, Blue);
+    world.Seconds(0.6);
+    auto centre = [&world](Color color) {
+        auto rect = world.OnScreen(*world.ButtonOf(color)->GetNode().Get<engine::RectTransform>());
+        return glm::vec2(rect.x + rect.width / 2.f, rect.y + rect.height / 2.f);
+    };
+    auto right = centre(Blue), wrong = centre(Red);
+    world.Down(right.x, right.y, 0);
+    world.Down(wrong.x, wrong.y, 1);
+    world.Up(right.x, right.y, 0);
+    world.Up(wrong.x, wrong.y, 1);
+    world.Seconds(0.6);
+    EXPECT_EQ(world.rightTaps, 1);
+    EXPECT_TRUE(world.audio.asked.empty()) << "the wrong one came while the right one was being answered";
+    EXPECT_FALSE(world.ButtonOf(Red)->IsHidden());
+}
+
 TEST(ChoiceColorPanel, EachQuestionGetsOneButtonPerColourAndTheFallenOnesComeBack)
 {
     PanelWorld world;
