@@ -63,7 +63,7 @@ protected:
         return answer;
     }
 
-    // The home button is off while a stage fades out; a child taps again a moment later.
+    // As the driver's home does, but noting only the sounds that start once the pause screen is up.
     void LeaveForTheMenu()
     {
         for (int attempt = 0; attempt < 10; ++attempt) {
