@@ -1,5 +1,9 @@
 #include "minigame/MiniGameInstallers.h"
 
+#include "content/order/IGameContentOrderProvider.h"
+#include "content/provider/IAssetProvider.h"
+#include "minigame/levels/LevelCatalogue.h"
+
 #include "minigame/levels/MiniGameLevelsSelector.h"
 #include "minigame/levels/MiniGameStatesParser.h"
 #include "minigame/progress/MiniGameSaver.h"
@@ -10,6 +14,14 @@ void InstallMiniGameSaver(engine::Container& project)
 {
     project.BindSingle<MiniGameSaver, IMiniGameSaver>(
         [](engine::Container& c) { return new MiniGameSaver(c.Resolve<services::saving::ISavingService>({}, "MiniGameSaver")); });
+}
+
+void InstallLevelCatalogue(engine::Container& project)
+{
+    project.BindSingle<LevelCatalogue, ILevelCatalogue>([](engine::Container& c) {
+        return new LevelCatalogue(c.Resolve<content::IGameContentOrderProvider>({}, "LevelCatalogue"),
+                                  c.Resolve<content::IAssetProvider>({}, "LevelCatalogue"));
+    });
 }
 
 void InstallMiniGameLevels(engine::Container& scene)

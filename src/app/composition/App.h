@@ -27,6 +27,7 @@ class INotifications;
 class PreferenceStore;
 class HttpClient;
 class ISpeechRecognizer;
+class IVideo;
 } // namespace mibble::engine
 
 namespace mibble::app {
@@ -49,6 +50,8 @@ struct Backends {
     std::unique_ptr<engine::IDevice> device;
     std::unique_ptr<engine::IHttp> http;
     std::unique_ptr<engine::IAudio> audio;
+    // Made by the app when not given.
+    std::unique_ptr<engine::IVideo> video;
     std::unique_ptr<engine::IPermissions> permissions;
     // Makes the scheduler of reminders; each call a new one.
     std::function<std::unique_ptr<engine::INotifications>()> reminders;

@@ -27,6 +27,7 @@
 #include "engine/ports/Images.h"
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
+#include "engine/ports/Video.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "platform/clock/LocalTime.h"
@@ -65,6 +66,7 @@ void BindPorts(App& app, engine::Container& c)
     c.BindInstance(*app.Ports().files);
     c.BindInstance(*app.Ports().images);
     c.BindInstance(*app.Ports().device);
+    c.BindInstance(*app.Ports().video);
     c.BindInstance(const_cast<Settings&>(app.GetSettings()));
     if (app.Ports().display)
         c.BindInstance(*app.Ports().display);
@@ -145,6 +147,7 @@ void InstallServices(App& app)
     content::InstallContentOrder(c);
     ui::transition::InstallTransitionScreenDisplayer(c);
     minigame::InstallMiniGameSaver(c);
+    minigame::InstallLevelCatalogue(c);
     minigame::pause::InstallHomeScreenProvider(c);
     pause::InstallPauseManager(c);
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
