@@ -42,15 +42,15 @@ MicrophoneAccessScreen& BuildMicrophone(engine::Node& parent, engine::Container&
 {
     auto look = Look(c, "MicrophoneAccessScreen");
     auto& column = AddScreenColumn(parent, look, "MicrophoneAccessScreen");
-    AddColumnMibble(column, look, 270, 200);
-    auto& badge = ui::AddRect(column, "MicBadge", {0.5f, 1}, {96, -110}, {72, 72}).GetNode();
+    AddColumnMibble(column, look, 250, 180);
+    auto& badge = ui::AddRect(column, "MicBadge", {0.5f, 1}, {96, -96}, {72, 72}).GetNode();
     theme::AddPlate(badge, look.kit.pictures, colors::Teal, 36);
     auto& mic = ui::AddRect(badge, "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}).GetNode().Add<engine::Picture>();
     mic.SetSprite(look.kit.pictures.Load("art/ui/icon-mic", 2));
     mic.SetColor(colors::White);
-    AddCaption(column, look, "Title", "Can Mibble listen?", 290, 60, theme::type::Heading, colors::Plum);
-    auto& text = AddCaption(column, look, "Text", "", 356, 100, theme::type::Caption * 1.1f, colors::Ink);
-    AddCaption(column, look, "Promise", "Mibble listens only during speech games, and what it hears stays on this device.", 462, 70,
+    AddCaption(column, look, "Title", "Can Mibble listen?", 262, 60, theme::type::Heading, colors::Plum);
+    auto& text = AddCaption(column, look, "Text", "", 326, 96, theme::type::Caption * 1.1f, colors::Ink);
+    AddCaption(column, look, "Promise", "Mibble listens only during speech games, and what it hears stays on this device.", 426, 64,
         theme::type::Caption * 0.85f, colors::Ink.WithAlpha(0.8f));
     auto allow = AddPill(column, look, "AllowButton", "Allow microphone", {0, 176}, kPillSize, colors::Plum, colors::White);
     auto later = AddPill(column, look, "NotNowButton", "Not now", {0, 86}, kPillSize, colors::PlumTint, colors::Ink);
@@ -67,10 +67,10 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
     AddColumnMibble(column, look, 196, 130);
     AddCaption(column, look, "Title", "Shall I remind you?", 206, 56, theme::type::Heading * 0.9f, colors::Plum);
     AddCaption(column, look, "Text",
-        "One reminder on each day you pick in the coming week, at this time. Opening Mibble clears the ones still to come.", 266, 86,
+        "One reminder on each day you pick in the coming week, at this time. Opening Mibble clears the ones still to come.", 262, 84,
         theme::type::Caption * 0.85f, colors::Ink);
     ReminderScreen::Parts parts;
-    auto& time = ui::AddRect(column, "TimeField", {0.5f, 1}, {0, -398}, {220, 68});
+    auto& time = ui::AddRect(column, "TimeField", {0.5f, 1}, {0, -386}, {220, 68});
     auto& timePlate = theme::AddPlate(time.GetNode(), look.kit.pictures, colors::White, 24);
     time.GetNode().Add<engine::Button>().SetTarget(&timePlate);
     auto& timeText = ui::AddRect(time.GetNode(), "Text", {0.5f, 0.5f}, {0, 1}, {200, 60}).GetNode();
@@ -83,7 +83,7 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
     for (std::size_t i = 0; i < kDays.size(); ++i) {
         auto [caption, flag] = kDays.at(i);
         float x = (static_cast<float>(i) - 3) * 56;
-        auto& day = ui::AddRect(column, std::string(engine::json::EnumName(flag)) + "Day", {0.5f, 1}, {x, -496}, {50, 50});
+        auto& day = ui::AddRect(column, std::string(engine::json::EnumName(flag)) + "Day", {0.5f, 1}, {x, -474}, {50, 50});
         auto& plate = theme::AddPlate(day.GetNode(), look.kit.pictures, colors::Plum, 25);
         plate.SetRaycastPadding(4);
         day.GetNode().Add<engine::Button>().SetTarget(&plate);
@@ -92,7 +92,7 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
         auto& animate = day.GetNode().Add<ui::components::AnimateButton>(look.tweens, glm::vec2(0.1f, 0.1f));
         parts.dayButtons.push_back({&animate, &plate, &label, flag, true});
     }
-    parts.setButton = &AddPill(column, look, "SetButton", "Set reminders", {0, 160}, kPillSize, colors::Plum, colors::White).animate;
+    parts.setButton = &AddPill(column, look, "SetButton", "Set reminders", {0, 156}, kPillSize, colors::Plum, colors::White).animate;
     auto& notNow = ui::AddRect(column, "NotNowButton", {0.5f, 0}, {0, 82}, {220, 56}).GetNode();
     auto& notNowText = ui::AddText(notNow, look.kit, "Not now", theme::type::Caption, colors::Ink);
     notNowText.SetRaycastTarget(engine::RaycastTarget::Yes);

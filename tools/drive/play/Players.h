@@ -6,4 +6,7 @@ namespace mibble::drive {
 
 PlayerTable AllPlayers();
 
+// The first run: every screen of the questionnaire, the quiz and the late screens.
+void AddOnboardingPlayers(PlayerTable& table);
+
 } // namespace mibble::drive
