@@ -5,12 +5,14 @@
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "services/profile/IProfileService.h"
 #include "services/saving/ISavingService.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ protected:
     }
 
     // Starts the app (again) on the same data folder.
-    drive::Driver& Start(const std::string& config = "", const std::string& folder = "data")
+    drive::Driver& Start(const std::string& config = "", const std::string& folder = "data", const std::string& now = "2026-01-31T09:00:00")
     {
         _driver.reset();
         _folder = folder;
@@ -58,7 +60,7 @@ protected:
         options.dataDir = _data / folder;
         options.settingsFile = _data / "settings.json";
         app::ResolveAppOptions(options, "1280x720", TEST_BINARY);
-        drive::DriverOptions driverOptions{1, "2026-01-31T09:00:00", {}};
+        drive::DriverOptions driverOptions{1, now, {}};
         if (!config.empty()) {
             driverOptions.configFile = _data / "config.json";
             std::filesystem::create_directories(_data);
@@ -82,11 +84,18 @@ protected:
             Collect(entry.get<std::string>());
         return answer;
     }
+    // A command that may find nothing to do, as a press on a screen that has just gone.
+    void Try(const std::string& line)
+    {
+        for (auto& entry : _driver->Execute(line)["log"])
+            Collect(entry.get<std::string>());
+    }
     void Until(const std::string& name) { Run("until " + name + " 30"); }
-    void Tap(const std::string& name)
+    // A press, then time for its punch and for what it starts to settle.
+    void Tap(const std::string& name, double settle = 0.8)
     {
         Run("tap " + name);
-        Run("wait 0.4");
+        Run("wait " + std::to_string(settle));
     }
 
     // The text shown by the topmost visible node of that name.
@@ -99,11 +108,31 @@ protected:
                 text = node["text"].get<std::string>();
         return text;
     }
-    bool Visible(const std::string& name)
+    // Where the topmost visible node of that name is: x, y, width, height in pixels.
+    std::array<float, 4> Rect(const std::string& name)
     {
         auto tree = Run("tree");
+        std::array<float, 4> rect{};
         for (auto& node : tree["nodes"])
             if (node["name"] == name)
+                rect = node["rect"].get<std::array<float, 4>>();
+        return rect;
+    }
+    // A finger dragged over a node, `by` pixels up (negative: down), a frame at a time.
+    void DragUp(const std::string& name, float by)
+    {
+        auto r = Rect(name);
+        float x = r[0] + r[2] / 2, y = r[1] + r[3] / 2;
+        Run("down 0 " + std::to_string(x) + " " + std::to_string(y));
+        for (int i = 1; i <= 12; ++i)
+            Run("move 0 " + std::to_string(x) + " " + std::to_string(y - by * static_cast<float>(i) / 12));
+        Run("up 0");
+    }
+    // Whether a node of that name stands in a loaded scene, active and not on its way out.
+    bool Visible(const std::string& name)
+    {
+        for (engine::Scene* scene : _driver->App().Engine().Scenes().Loaded())
+            if (Holds(scene->Root(), name))
                 return true;
         return false;
     }
@@ -139,6 +168,18 @@ protected:
     }
 
 private:
+    static bool Holds(const engine::Node& node, const std::string& name)
+    {
+        if (!node.ActiveInHierarchy() || node.Destroying())
+            return false;
+        if (node.Name() == name)
+            return true;
+        for (auto& child : node.Children())
+            if (Holds(*child, name))
+                return true;
+        return false;
+    }
+
     // "<b>Action:</b> step_completed\n<b>Params:</b>\nquestion_id Name\nselected_opinion Robin\n"
     void Collect(const std::string& line)
     {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/components/AnimateButton.h"
 #include "ui/components/animations/ComponentFadeAnimation.h"
@@ -57,6 +58,8 @@ engine::Node& AddScreenColumn(engine::Node& parent, const ScreenLook& look, cons
     column.SetAnchors({0.5f, 0}, {0.5f, 1});
     column.SetSizeDelta({kColumnWidth, 0});
     column.GetNode().Add<engine::Picture>().SetColor(theme::colors::Cream);
+    // What slides between questions stays inside the column.
+    column.GetNode().Add<engine::RectMask>();
     // Each screen comes in softly over the one before.
     column.GetNode().Add<engine::CanvasGroup>();
     auto& fade = column.GetNode().Add<ui::components::ComponentFadeAnimation>(look.tweens);

@@ -3,10 +3,9 @@
 #include "engine/di/SignalBus.h"
 #include "minigame/model/StageEndedSignal.h"
 #include "engine/di/Container.h"
-#include "engine/ports/Clock.h"
 #include "navigation/stack/StackNavigator.h"
-#include "platform/clock/LocalTime.h"
 #include "services/profile/IProfileService.h"
+#include "services/timers/LocalClock.h"
 
 namespace mibble::onboarding {
 
@@ -19,7 +18,7 @@ OnBoardingServices ResolveServices(engine::Container& container, const char* ask
 
 std::chrono::local_seconds LocalNow(engine::Container& container)
 {
-    return platform::LocalTime(container.Resolve<engine::IClock>({}, "onboarding").Now());
+    return container.Resolve<services::timers::LocalClock>({}, "onboarding").now();
 }
 
 void OnBoardingServices::StepStarted(const std::string& questionId) const

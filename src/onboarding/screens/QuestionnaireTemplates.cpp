@@ -131,7 +131,9 @@ BirthdayOnBoardingScreen& BuildBirthday(engine::Node& parent, engine::Container&
     auto step = AddStep(parent, look, "BirthdayOnBoardingScreen", WithBack::Yes, WithSkip::Yes, "When is {0} birthday?", 250, true);
     AddColumnMibble(step.column, look, 240, 160);
     auto& dateField = AddChoice(step.column, look, "DateField", "", {0, 360}, {376, 72}, colors::White, theme::type::Body);
-    auto* dateText = dateField.GetNode().Find("Caption")->Get<engine::Label>();
+    auto& dateNode = *dateField.GetNode().Find("Caption");
+    dateNode.SetName("DateText");
+    auto* dateText = dateNode.Get<engine::Label>();
     dateText->SetText("Choose a date");
     dateText->SetColor(colors::Ink.WithAlpha(0.5f));
     auto& info = AddCaption(step.column, look, "Info", "Knowing {0} age helps Mibble choose games that fit.", 450, 70,

@@ -41,8 +41,6 @@ Card AddCard(engine::Node& column, const ScreenLook& look, const char* name, con
     auto& heading = ui::AddRect(card, "Title", {0.5f, 1}, {0, -44}, {kCardWidth - 40, 48}).GetNode();
     ui::AddText(heading, look.kit, title, theme::type::Body, theme::colors::Ink);
     auto& wheels = ui::AddRect(card, "Wheels", {0.5f, 0.5f}, {0, 14}, {kCardWidth - 40, kWheelHeight}).GetNode();
-    auto& band = ui::AddRect(wheels, "Band", {0.5f, 0.5f}, {0, 0}, {kCardWidth - 40, PickerWheel::kStep}).GetNode();
-    theme::AddPlate(band, look.kit.pictures, theme::colors::PlumTint, 20).SetRaycastTarget(engine::RaycastTarget::No);
     auto pill = AddPill(card, look, "DoneButton", "Done", {0, 58}, {220, 68}, theme::colors::Plum, theme::colors::White);
     root.SetActive(false);
     return {root, wheels, pill.button};
@@ -51,8 +49,8 @@ Card AddCard(engine::Node& column, const ScreenLook& look, const char* name, con
 PickerWheel& AddWheel(engine::Node& wheels, const ScreenLook& look, const char* name, float x, float width, Wrap wrap)
 {
     auto& rect = ui::AddRect(wheels, name, {0.5f, 0.5f}, {x, 0}, {width, kWheelHeight});
-    // Clear, but it takes the finger and the wheel over the whole column.
-    rect.GetNode().Add<engine::Picture>().SetColor(theme::colors::White.WithAlpha(0));
+    // A soft track that takes the finger and the mouse wheel over the whole column.
+    theme::AddPlate(rect.GetNode(), look.kit.pictures, theme::colors::Cream, 20);
     std::array<engine::Label*, 3> labels{};
     for (int row = 0; row < 3; ++row) {
         auto& cell = ui::AddRect(rect.GetNode(), "Row" + std::to_string(row), {0.5f, 0.5f}, {0, PickerWheel::kStep * static_cast<float>(1 - row)},
@@ -64,6 +62,13 @@ PickerWheel& AddWheel(engine::Node& wheels, const ScreenLook& look, const char* 
     return rect.GetNode().Add<PickerWheel>(labels, wrap);
 }
 
+// Marks the chosen row across every wheel, over their tracks.
+void AddBand(engine::Node& wheels, const ScreenLook& look)
+{
+    auto& band = ui::AddRect(wheels, "Band", {0.5f, 0.5f}, {0, 0}, {kCardWidth - 40, PickerWheel::kStep}).GetNode();
+    theme::AddPlate(band, look.kit.pictures, theme::colors::Plum.WithAlpha(0.16f), 20).SetRaycastTarget(engine::RaycastTarget::No);
+}
+
 } // namespace
 
 DatePicker& AddDatePicker(engine::Node& column, const ScreenLook& look, std::chrono::year_month_day today)
@@ -72,6 +77,7 @@ DatePicker& AddDatePicker(engine::Node& column, const ScreenLook& look, std::chr
     auto& day = AddWheel(card.wheels, look, "DayWheel", -120, 80, Wrap::No);
     auto& month = AddWheel(card.wheels, look, "MonthWheel", 10, 170, Wrap::No);
     auto& year = AddWheel(card.wheels, look, "YearWheel", 138, 90, Wrap::No);
+    AddBand(card.wheels, look);
     return card.root.Add<DatePicker>(day, month, year, card.done, today);
 }
 
@@ -82,6 +88,7 @@ TimePicker& AddTimePicker(engine::Node& column, const ScreenLook& look)
     auto& separator = ui::AddRect(card.wheels, "Colon", {0.5f, 0.5f}, {0, 2}, {20, PickerWheel::kStep}).GetNode();
     ui::AddText(separator, look.kit, ":", theme::type::Body, theme::colors::Ink);
     auto& minute = AddWheel(card.wheels, look, "MinuteWheel", 60, 100, Wrap::Yes);
+    AddBand(card.wheels, look);
     return card.root.Add<TimePicker>(hour, minute, card.done);
 }
 
