@@ -87,7 +87,8 @@ protected:
     // A command that may find nothing to do, as a press on a screen that has just gone.
     void Try(const std::string& line)
     {
-        for (auto& entry : _driver->Execute(line)["log"])
+        auto answer = _driver->Execute(line);
+        for (auto& entry : answer["log"])
             Collect(entry.get<std::string>());
     }
     void Until(const std::string& name) { Run("until " + name + " 30"); }
