@@ -13,15 +13,6 @@ int Count(const std::vector<Step>& steps, const std::string& question)
     return static_cast<int>(std::count_if(steps.begin(), steps.end(), [&](const Step& s) { return s.question == question; }));
 }
 
-int Timers(const std::filesystem::path& folder)
-{
-    int count = 0;
-    if (std::filesystem::exists(folder))
-        for (auto& entry : std::filesystem::directory_iterator(folder))
-            count += entry.path().extension() == ".timer";
-    return count;
-}
-
 } // namespace
 
 TEST_F(FirstRun, DebugSkipsEndTheirStageOnceAndDoNothingAfterwards)

@@ -37,6 +37,16 @@ inline std::ostream& operator<<(std::ostream& out, const Step& step)
     return out << step.action << " " << step.question << " " << step.option;
 }
 
+// The reminder timers a run left in a unit folder.
+inline int Timers(const std::filesystem::path& folder)
+{
+    int count = 0;
+    if (std::filesystem::exists(folder))
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            count += entry.path().extension() == ".timer";
+    return count;
+}
+
 class FirstRun : public ::testing::Test {
 protected:
     void SetUp() override

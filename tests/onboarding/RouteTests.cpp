@@ -10,15 +10,6 @@ using services::profile::ProfileDataType;
 
 const Step kEmpty[] = {{"step_completed", "Name", "Empty"}, {"step_completed", "Gender", "Empty"}, {"step_completed", "Birthday", "Empty"}};
 
-int Timers(const std::filesystem::path& folder)
-{
-    int count = 0;
-    if (std::filesystem::exists(folder))
-        for (auto& entry : std::filesystem::directory_iterator(folder))
-            count += entry.path().extension() == ".timer";
-    return count;
-}
-
 std::string Calendar(const std::filesystem::path& timer)
 {
     std::ifstream in(timer);

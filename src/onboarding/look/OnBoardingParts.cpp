@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Pictures.h"
+#include "engine/di/Container.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
@@ -45,6 +47,22 @@ ui::components::AnimateButton& IconButton(engine::Node& parent, const ScreenLook
 }
 
 } // namespace
+
+ScreenLook LookOf(engine::Container& container, const char* asker)
+{
+    return {container.Resolve<ui::ScreenKit>({}, asker), container.Resolve<engine::TweenRunner>({}, asker)};
+}
+
+ui::components::AnimateButton& AddTextButton(engine::Node& parent, const ScreenLook& look, const std::string& name, const std::string& caption,
+    glm::vec2 offset)
+{
+    auto& rect = ui::AddRect(parent, name, {0.5f, 0}, offset, {240, 56}).GetNode();
+    auto& text = ui::AddText(rect, look.kit, caption, theme::type::Caption, theme::colors::Ink);
+    text.SetRaycastTarget(engine::RaycastTarget::Yes);
+    text.SetRaycastPadding(16);
+    rect.Add<engine::Button>().SetTarget(&text);
+    return rect.Add<ui::components::AnimateButton>(look.tweens, glm::vec2(0.1f, 0.1f));
+}
 
 engine::Node& AddScreenColumn(engine::Node& parent, const ScreenLook& look, const std::string& name)
 {

@@ -8,6 +8,7 @@
 
 namespace mibble::engine {
 class Animator;
+class Container;
 class Button;
 class Label;
 class Node;
@@ -48,6 +49,12 @@ struct ScreenLook {
     const ui::ScreenKit& kit;
     engine::TweenRunner& tweens;
 };
+
+// The look as a screen's container holds it.
+ScreenLook LookOf(engine::Container& container, const char* asker);
+// A caption that is pressed like a button, for the quieter choices ("Set up later", "Not now").
+ui::components::AnimateButton& AddTextButton(engine::Node& parent, const ScreenLook& look, const std::string& name, const std::string& caption,
+    glm::vec2 offset);
 
 // The screen's root, named after its class, filling the canvas, with the meadow and the column; gives the column.
 engine::Node& AddScreenColumn(engine::Node& parent, const ScreenLook& look, const std::string& name);

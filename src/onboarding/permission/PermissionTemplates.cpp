@@ -33,14 +33,9 @@ namespace {
 
 constexpr glm::vec2 kPillSize{360, 76};
 
-ScreenLook Look(engine::Container& c, const char* asker)
-{
-    return {c.Resolve<ui::ScreenKit>({}, asker), c.Resolve<engine::TweenRunner>({}, asker)};
-}
-
 MicrophoneAccessScreen& BuildMicrophone(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "MicrophoneAccessScreen");
+    auto look = LookOf(c, "MicrophoneAccessScreen");
     auto& column = AddScreenColumn(parent, look, "MicrophoneAccessScreen");
     AddColumnMibble(column, look, 250, 180);
     auto& badge = ui::AddRect(column, "MicBadge", {0.5f, 1}, {96, -96}, {72, 72}).GetNode();
@@ -62,7 +57,7 @@ MicrophoneAccessScreen& BuildMicrophone(engine::Node& parent, engine::Container&
 
 ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "ReminderScreen");
+    auto look = LookOf(c, "ReminderScreen");
     auto& column = AddScreenColumn(parent, look, "ReminderScreen");
     AddColumnMibble(column, look, 196, 130);
     AddCaption(column, look, "Title", "Shall I remind you?", 206, 56, theme::type::Heading * 0.9f, colors::Plum);
@@ -93,12 +88,7 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
         parts.dayButtons.push_back({&animate, &plate, &label, flag, true});
     }
     parts.setButton = &AddPill(column, look, "SetButton", "Set reminders", {0, 156}, kPillSize, colors::Plum, colors::White).animate;
-    auto& notNow = ui::AddRect(column, "NotNowButton", {0.5f, 0}, {0, 82}, {220, 56}).GetNode();
-    auto& notNowText = ui::AddText(notNow, look.kit, "Not now", theme::type::Caption, colors::Ink);
-    notNowText.SetRaycastTarget(engine::RaycastTarget::Yes);
-    notNowText.SetRaycastPadding(16);
-    parts.notNow = &notNow.Add<engine::Button>();
-    parts.notNow->SetTarget(&notNowText);
+    parts.notNow = AddTextButton(column, look, "NotNowButton", "Not now", {0, 82}).GetNode().Get<engine::Button>();
     parts.picker = &AddTimePicker(column, look);
     auto today = std::chrono::floor<std::chrono::days>(LocalNow(c));
     return column.Parent()->Add<ReminderScreen>(ResolveServices(c, "ReminderScreen"), c.Resolve<services::saving::ISavingService>({}, "ReminderScreen"),

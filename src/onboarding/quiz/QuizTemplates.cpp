@@ -33,24 +33,9 @@ constexpr float kQuestionTop = 330;
 constexpr float kFromQuestionTop = 150;
 constexpr float kQuestionHeight = 130;
 
-ScreenLook Look(engine::Container& c, const char* asker)
-{
-    return {c.Resolve<ui::ScreenKit>({}, asker), c.Resolve<engine::TweenRunner>({}, asker)};
-}
-
-ui::components::AnimateButton& TextButton(engine::Node& parent, const ScreenLook& look, const char* name, const char* caption, glm::vec2 at)
-{
-    auto& rect = ui::AddRect(parent, name, {0.5f, 0}, at, {220, 56}).GetNode();
-    auto& text = ui::AddText(rect, look.kit, caption, theme::type::Caption, colors::Ink);
-    text.SetRaycastTarget(engine::RaycastTarget::Yes);
-    text.SetRaycastPadding(16);
-    rect.Add<engine::Button>().SetTarget(&text);
-    return rect.Add<ui::components::AnimateButton>(look.tweens, glm::vec2(0.1f, 0.1f));
-}
-
 QuizScreen& BuildQuiz(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "QuizScreen");
+    auto look = LookOf(c, "QuizScreen");
     auto& column = AddScreenColumn(parent, look, "QuizScreen");
     auto header = AddHeader(column, look, WithBack::Yes, WithSkip::No);
     QuizScreen::Parts parts;
@@ -82,7 +67,7 @@ QuizScreen& BuildQuiz(engine::Node& parent, engine::Container& c)
     parts.questionButtons = &buttons;
     parts.yes = &AddPill(buttons, look, "YesButton", "Yes", {-96, 196}, {172, 80}, colors::Leaf, colors::White).animate;
     parts.no = &AddPill(buttons, look, "NoButton", "No", {96, 196}, {172, 80}, colors::Coral, colors::White).animate;
-    parts.skip = &TextButton(buttons, look, "NotSureButton", "Not sure", {0, 100});
+    parts.skip = &AddTextButton(buttons, look, "NotSureButton", "Not sure", {0, 100});
 
     auto& from = ui::AddFill(segment.GetNode(), "FromAnswers").GetNode();
     parts.fromContainer = &from;
@@ -103,14 +88,14 @@ QuizScreen& BuildQuiz(engine::Node& parent, engine::Container& c)
         parts.fromButtons.push_back({&animate, &plate, &label});
     }
     from.SetActive(false);
-    parts.fromSkip = &TextButton(segment.GetNode(), look, "OtherButton", "Other", {0, 86});
+    parts.fromSkip = &AddTextButton(segment.GetNode(), look, "OtherButton", "Other", {0, 86});
     parts.fromSkip->GetNode().SetActive(false);
     return column.Parent()->Add<QuizScreen>(look.tweens, look.kit.pictures, std::move(parts));
 }
 
 QuizProcessingScreen& BuildProcessing(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "QuizProcessingScreen");
+    auto look = LookOf(c, "QuizProcessingScreen");
     auto& column = AddScreenColumn(parent, look, "QuizProcessingScreen");
     AddColumnMibble(column, look, 380, 260);
     auto& text = AddCaption(column, look, "Text", "", 410, 90, theme::type::Heading * 0.8f, colors::Plum);

@@ -29,11 +29,6 @@ namespace {
 constexpr glm::vec2 kPillSize{360, 76};
 constexpr glm::vec2 kContinueAt{0, 112};
 
-ScreenLook Look(engine::Container& c, const char* asker)
-{
-    return {c.Resolve<ui::ScreenKit>({}, asker), c.Resolve<engine::TweenRunner>({}, asker)};
-}
-
 // A step's column with its header, title and (optionally) Mibble above the title.
 struct Step {
     engine::Node& column;
@@ -65,7 +60,7 @@ ui::components::AnimateButton& AddChoice(engine::Node& parent, const ScreenLook&
 
 InfoOnBoardingScreen& BuildInfo(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "InfoOnBoardingScreen");
+    auto look = LookOf(c, "InfoOnBoardingScreen");
     auto& column = AddScreenColumn(parent, look, "InfoOnBoardingScreen");
     AddColumnMibble(column, look, 320, 240);
     AddCaption(column, look, "Title", "Hello, I'm Mibble!", 340, 60, theme::type::Heading, colors::Plum);
@@ -73,19 +68,14 @@ InfoOnBoardingScreen& BuildInfo(engine::Node& parent, engine::Container& c)
         "Tell me a little about your child and I'll choose the games that fit. It takes about two minutes.", 404, 110,
         theme::type::Caption * 1.1f, colors::Ink);
     auto start = AddPill(column, look, "ContinueButton", "Let's begin", {0, 156}, kPillSize, colors::Plum, colors::White);
-    auto& later = ui::AddRect(column, "SetupLaterButton", {0.5f, 0}, {0, 80}, {260, 56}).GetNode();
-    auto& laterText = ui::AddText(later, look.kit, "Set up later", theme::type::Caption, colors::Ink);
-    laterText.SetRaycastTarget(engine::RaycastTarget::Yes);
-    laterText.SetRaycastPadding(16);
-    auto& laterButton = later.Add<engine::Button>();
-    laterButton.SetTarget(&laterText);
+    auto& later = AddTextButton(column, look, "SetupLaterButton", "Set up later", {0, 80});
     return column.Parent()->Add<InfoOnBoardingScreen>(ResolveServices(c, "InfoOnBoardingScreen"),
-        InfoOnBoardingScreen::Parts{&start.animate, &laterButton});
+        InfoOnBoardingScreen::Parts{&start.animate, later.GetNode().Get<engine::Button>()});
 }
 
 NameOnBoardingScreen& BuildName(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "NameOnBoardingScreen");
+    auto look = LookOf(c, "NameOnBoardingScreen");
     auto step = AddStep(parent, look, "NameOnBoardingScreen", WithBack::Yes, WithSkip::Yes, "What is your child's name?", 280);
     AddColumnMibble(step.column, look, 270, 190);
     auto& field = ui::AddRect(step.column, "NameField", {0.5f, 1}, {0, -430}, {376, 72});
@@ -114,7 +104,7 @@ NameOnBoardingScreen& BuildName(engine::Node& parent, engine::Container& c)
 
 GenderOnBoardingScreen& BuildGender(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "GenderOnBoardingScreen");
+    auto look = LookOf(c, "GenderOnBoardingScreen");
     auto step = AddStep(parent, look, "GenderOnBoardingScreen", WithBack::Yes, WithSkip::Yes, "Is {0} a boy or a girl?", 250);
     AddColumnMibble(step.column, look, 240, 160);
     ChoiceButtons<GenderType> genders;
@@ -127,7 +117,7 @@ GenderOnBoardingScreen& BuildGender(engine::Node& parent, engine::Container& c)
 
 BirthdayOnBoardingScreen& BuildBirthday(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "BirthdayOnBoardingScreen");
+    auto look = LookOf(c, "BirthdayOnBoardingScreen");
     auto step = AddStep(parent, look, "BirthdayOnBoardingScreen", WithBack::Yes, WithSkip::Yes, "When is {0} birthday?", 250, true);
     AddColumnMibble(step.column, look, 240, 160);
     auto& dateField = AddChoice(step.column, look, "DateField", "", {0, 360}, {376, 72}, colors::White, theme::type::Body);
@@ -148,7 +138,7 @@ BirthdayOnBoardingScreen& BuildBirthday(engine::Node& parent, engine::Container&
 
 TopicsOnBoardingScreen& BuildTopics(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "TopicsOnBoardingScreen");
+    auto look = LookOf(c, "TopicsOnBoardingScreen");
     auto step = AddStep(parent, look, "TopicsOnBoardingScreen", WithBack::Yes, WithSkip::No, "What does {0} love?", 84);
     AddCaption(step.column, look, "Hint", "Pick as many as you like", 176, 36, theme::type::Caption, colors::Ink.WithAlpha(0.75f));
     TopicsOnBoardingScreen::Own own;
@@ -174,7 +164,7 @@ TopicsOnBoardingScreen& BuildTopics(engine::Node& parent, engine::Container& c)
 
 WordOnBoardingScreen& BuildWords(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "WordOnBoardingScreen");
+    auto look = LookOf(c, "WordOnBoardingScreen");
     auto step = AddStep(parent, look, "WordOnBoardingScreen", WithBack::Yes, WithSkip::Yes, "How many words does {0} say?", 90);
     ChoiceButtons<WordCount> words;
     const std::pair<const char*, WordCount> kWords[] = {{"None yet", WordCount::ZeroWord}, {"1 to 5", WordCount::Word1to5},
@@ -190,7 +180,7 @@ WordOnBoardingScreen& BuildWords(engine::Node& parent, engine::Container& c)
 
 GettingDataScreen& BuildGettingData(engine::Node& parent, engine::Container& c)
 {
-    auto look = Look(c, "GettingDataScreen");
+    auto look = LookOf(c, "GettingDataScreen");
     auto& column = AddScreenColumn(parent, look, "GettingDataScreen");
     auto header = AddHeader(column, look, WithBack::No, WithSkip::No);
     AddColumnMibble(column, look, 380, 260);
