@@ -183,7 +183,7 @@ TEST_F(FirstRun, QuizResumesOnItsQuestionAndForgetsNoAnswerGoingBack)
 
 TEST_F(FirstRun, NamesShowAsTypedWhateverTheyHold)
 {
-    const std::string kNames[] = {"Зоя", "Maximiliana Josephine Alexandra Hills", "{0}{1} 100% %s {}"};
+    const std::string kNames[] = {"Зоя Ζωή", "Maximiliana Josephine Alexandra Hills", "{0}{1} 100% %s {}"};
     int run = 0;
     for (const auto& name : kNames) {
         Start("", "names" + std::to_string(run++));

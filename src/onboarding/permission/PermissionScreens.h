@@ -93,7 +93,6 @@ public:
 
     engine::CompletionSource<bool> GetPermissionStatus() const { return _permissionRequestTCS; }
     services::notification::ReminderDayOfWeekFlag GetDayFlag() const;
-    std::chrono::minutes SelectedTime() const { return _selectedTime; }
 
 protected:
     void Start() override;

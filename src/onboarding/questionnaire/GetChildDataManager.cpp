@@ -40,12 +40,6 @@ void GetChildDataManager::LoadCompleteScreenIndex()
     _skipName = &_saving.GetPackage<bool>(SkipName, false);
 }
 
-void GetChildDataManager::SendQueuedEvents(const std::vector<ChildDataStepValue>& steps)
-{
-    for (const auto& step : steps)
-        _analytics.TrackEvent("onboarding", "step_completed", corvel::Params{{"question_id", step.ScreenName}, {"selected_opinion", step.Option}});
-}
-
 void GetChildDataManager::HandleStartButton()
 {
     if (_finished || _loop.Count() > 0)

@@ -20,11 +20,6 @@ namespace mibble::onboarding {
 
 class InfoOnBoardingScreen;
 
-struct ChildDataStepValue {
-    std::string ScreenName;
-    corvel::PlainValue Option;
-};
-
 class GetChildDataManager {
 public:
     static constexpr const char* InfoScreenSavingIndex = "InfoScreenSavingIndex";
@@ -38,12 +33,9 @@ public:
 
     // Starts or resumes; `finishAction` runs once, when the questionnaire is done.
     void Start(std::function<void()> finishAction);
-    void SendQueuedEvents(const std::vector<ChildDataStepValue>& steps);
     // The debug tool's skip: ends the questionnaire now. Once it has finished, it does nothing.
     void SkipOnBoardingScreen();
 
-    int SavedIndex() const { return _index ? _index->Item : -1; }
-    bool Finished() const { return _finished; }
 
 private:
     void HandleStartButton();

@@ -19,10 +19,4 @@ void QuizDataSaver::Save(int questionIndex, QuizAnswerType answer)
     _data->Item.LastIndex = questionIndex;
 }
 
-const QuizData& QuizDataSaver::GetData() const
-{
-    static const QuizData empty;
-    return _data ? _data->Item : empty;
-}
-
 } // namespace mibble::onboarding

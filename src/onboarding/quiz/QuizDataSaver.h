@@ -15,7 +15,6 @@ public:
     void Initialize() override;
     // Replaces the element of that index in place, or appends one.
     void Save(int questionIndex, QuizAnswerType answer);
-    const QuizData& GetData() const;
     int GetLastIndex() const { return _data ? _data->Item.LastIndex : 0; }
 
 private:

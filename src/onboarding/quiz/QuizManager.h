@@ -34,8 +34,6 @@ public:
     void Dispose() override;
 
     int CurrentIndex() const { return _currentIndex; }
-    int QuestionNumber() const { return _quizQuestionNumber; }
-    const std::vector<QuizQuestionCategoryItem>& GetQuestions() const { return _questions; }
 
 private:
     std::vector<QuizQuestionCategoryItem> ReadQuestions();

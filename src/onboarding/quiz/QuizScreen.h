@@ -61,8 +61,6 @@ public:
     void SetScreen(QuizLook lable, std::string question, bool enableBackButton, float progressFill, QuizScreenSegmentMoveType type,
         bool changeType);
     void SetFromButtons(QuizLook lable, std::string question, bool showAnimation);
-    bool IsAnimating() const { return _waitForAnimation; }
-    bool IsFromQuestion() const { return _isFromQuestion; }
 
     [[nodiscard]] engine::Subscription OnButtonClickEvent(std::function<void(QuizAnswerType)> l) { return _answer.Add(std::move(l)); }
     [[nodiscard]] engine::Subscription OnBackButtonClickEvent(std::function<void()> l) { return _backPressed.Add(std::move(l)); }

@@ -40,7 +40,6 @@ public:
     engine::CompletionSource<OnBoardingScreenAnswer> GetAwaiter() const { return _awaiterTCS; }
     // 0 or less hides the bar's backing.
     void SetupRelationship(float value);
-    const std::string& ScreenName() const { return _screenName; }
     bool Closed() const { return _closed; }
 
 protected:

@@ -144,8 +144,6 @@ public:
     };
     TopicsOnBoardingScreen(OnBoardingServices services, Parts parts, Own own);
 
-    const std::vector<TopicType>& Selected() const { return _selectedTopic; }
-
 protected:
     void SetupScreen() override;
     void BackHandler() override;
