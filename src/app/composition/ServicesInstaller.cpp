@@ -29,6 +29,7 @@
 #include "engine/ports/Permissions.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/clock/LocalTime.h"
 #include "services/app_state/AppStateInstaller.h"
 #include "services/audio/AudioInstaller.h"
@@ -59,6 +60,7 @@ void BindPorts(App& app, engine::Container& c)
 {
     c.BindInstance(app.Engine());
     c.BindInstance(app.Engine().Scenes());
+    c.BindInstance(app.Events());
     c.BindInstance(app.Preferences());
     c.BindInstance(app.Http());
     c.BindInstance(*app.Ports().clock);

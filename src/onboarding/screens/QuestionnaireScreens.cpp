@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -128,6 +129,8 @@ void NameOnBoardingScreen::SetupScreen()
     _changed = _own.input->OnChanged([this](const std::string&) { HandleValueChange(); });
     // Enter on the keyboard is the same as Continue.
     _submitted = _own.input->OnSubmit([this](const std::string&) { HandleContinue(); });
+    if (_own.events)
+        _own.events->Focus(_own.input);
     SendStepStartedEvent();
 }
 

@@ -13,6 +13,7 @@
 
 namespace mibble::engine {
 class Button;
+class EventSystem;
 class TextField;
 } // namespace mibble::engine
 
@@ -54,6 +55,8 @@ public:
         ui::components::AnimateButton* continueButton = nullptr;
         engine::Picture* continueImage = nullptr;
         engine::Label* continueText = nullptr;
+        // Where there is one, the field takes the keyboard at once.
+        engine::EventSystem* events = nullptr;
     };
     NameOnBoardingScreen(OnBoardingServices services, Parts parts, Own own);
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
@@ -99,7 +100,7 @@ NameOnBoardingScreen& BuildName(engine::Node& parent, engine::Container& c)
     auto pill = AddPill(step.column, look, "ContinueButton", "Continue", kContinueAt, kPillSize, colors::Plum, colors::White);
     step.parts.nameText = nullptr;
     return step.column.Parent()->Add<NameOnBoardingScreen>(ResolveServices(c, "NameOnBoardingScreen"), step.parts,
-        NameOnBoardingScreen::Own{&input, &pill.animate, &pill.plate, &pill.text});
+        NameOnBoardingScreen::Own{&input, &pill.animate, &pill.plate, &pill.text, c.TryResolve<engine::EventSystem>()});
 }
 
 GenderOnBoardingScreen& BuildGender(engine::Node& parent, engine::Container& c)
