@@ -71,6 +71,7 @@ public:
     App& operator=(const App&) = delete;
 
     engine::Engine& Engine() { return *_engine; }
+    engine::EventSystem& Events() { return *_events; }
     // The project-wide bindings (the signal bus first); scene containers are its children.
     engine::Container& Services() { return *_services; }
     Backends& Ports() { return _backends; }

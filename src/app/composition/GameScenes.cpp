@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "games/colors/flow/ColorMiniGameScene.h"
+#include "onboarding/OnBoardingScene.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ std::vector<GameScene> GameSceneList()
 {
     return {
         {"ColorMiniGame", games::colors::InstallColorMiniGameScene},
+        {"OnBoarding", onboarding::InstallOnBoardingScene},
     };
 }
 

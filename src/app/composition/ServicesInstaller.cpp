@@ -30,6 +30,7 @@
 #include "engine/ports/Video.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/clock/LocalTime.h"
 #include "services/app_state/AppStateInstaller.h"
 #include "services/audio/AudioInstaller.h"
@@ -45,6 +46,7 @@
 #include "services/saving/SavingService.h"
 #include "services/scenes/ScenesInstaller.h"
 #include "services/session/SessionInstaller.h"
+#include "services/timers/LocalClock.h"
 #include "services/timers/TimersInstaller.h"
 #include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
 
@@ -59,6 +61,7 @@ void BindPorts(App& app, engine::Container& c)
 {
     c.BindInstance(app.Engine());
     c.BindInstance(app.Engine().Scenes());
+    c.BindInstance(app.Events());
     c.BindInstance(app.Preferences());
     c.BindInstance(app.Http());
     c.BindInstance(*app.Ports().clock);
@@ -83,6 +86,15 @@ void InstallRemoteConfig(engine::Container& c, std::string defaults)
 std::string RemoteText(engine::Container& c, const std::string& key)
 {
     return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
+}
+
+std::string WithOverlay(const std::string& defaults, const std::string& overlay)
+{
+    if (overlay.empty())
+        return defaults;
+    auto merged = engine::json::Parse(defaults);
+    merged.update(engine::json::Parse(overlay));
+    return merged.dump();
 }
 
 std::string WithDefault(std::string text, const char* fallback) { return text.empty() ? fallback : text; }
@@ -123,11 +135,15 @@ void InstallServices(App& app)
     c.BindSingle<content::assets::AssetCatalogue>([](engine::Container&) { return new content::assets::AssetCatalogue(); });
     content::assets::InstallAssetsService(c, c.Resolve<content::assets::AssetCatalogue>());
     analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
-    InstallRemoteConfig(c, app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"));
+    InstallRemoteConfig(c, WithOverlay(app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"),
+                                       app.Options().remoteOverlay));
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
     audio::InstallAudioService(c, engine, *app.Ports().audio);
     input::InstallInputService(c, engine);
     timers::InstallTimersService(c, engine, app.Preferences());
+    c.BindSingle<timers::LocalClock>([clock = app.Ports().clock.get()](engine::Container&) {
+        return new timers::LocalClock{[clock] { return platform::LocalTime(clock->Now()); }};
+    });
     c.BindSingle<saving::SavingService, saving::ISavingService>([](engine::Container& c) {
         return new saving::SavingService(c.Resolve<engine::PreferenceStore>(), c.Resolve<saving::ILifecycleEvents>());
     });

@@ -6,6 +6,7 @@ PlayerTable AllPlayers()
 {
     PlayerTable table;
     AddColorPlayers(table);
+    AddOnboardingPlayers(table);
     return table;
 }
 

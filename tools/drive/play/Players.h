@@ -6,6 +6,9 @@ namespace mibble::drive {
 
 PlayerTable AllPlayers();
 
+// The colour game: its find-the-colour scenes and the video card.
 void AddColorPlayers(PlayerTable& table);
+// The first run: every screen of the questionnaire, the quiz and the late screens.
+void AddOnboardingPlayers(PlayerTable& table);
 
 } // namespace mibble::drive
