@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "games/figures/FigureMiniGameScene.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +25,9 @@ struct GameScene {
 
 std::vector<GameScene> GameSceneList()
 {
-    return {};
+    return {
+        {games::figures::kFigureMiniGameScene, games::figures::InstallFigureMiniGameScene},
+    };
 }
 
 engine::Task<> BuildGameScene(App* app, engine::Scene* scene, SceneInstaller install)

@@ -1,0 +1,42 @@
+#include "games/figures/flow/FigureMiniGameManager.h"
+
+#include "engine/render/Camera.h"
+#include "games/figures/flow/FigureMiniGameState.h"
+#include "services/scenes/TabletDetector.h"
+
+#include <algorithm>
+
+namespace mibble::games::figures {
+
+FigureMiniGameManager::FigureMiniGameManager(minigame::MiniGameServices services, minigame::IMiniGameStatesParser& parser,
+    engine::Camera& camera, const services::scenes::TabletDetector& tabletDetector)
+    : MiniGameManager(services)
+    , _parser(parser)
+    , _camera(camera)
+    , _tabletDetector(tabletDetector)
+{
+}
+
+std::vector<minigame::StageValue> FigureMiniGameManager::ReadStages()
+{
+    return _parser.GetStageValues<FigureMiniGameState>(StagesKey());
+}
+
+void FigureMiniGameManager::OnStagePicked(std::vector<minigame::StageValue>& stages)
+{
+    // The stage just picked has been read already, so it still plays when it is the introduction. A list of the
+    // introduction alone keeps it: an empty list would leave the next stage change nothing to play.
+    auto intro = minigame::StageValue::Of(FigureMiniGameState::Introductory);
+    if (_introductoryStateShow && stages.size() > 1)
+        if (auto it = std::ranges::find(stages, intro); it != stages.end())
+            stages.erase(it);
+    _introductoryStateShow = true;
+}
+
+void FigureMiniGameManager::OnStarted()
+{
+    if (_tabletDetector.IsTablet())
+        _camera.SetOrthographicSize(_camera.OrthographicSize() * TabletZoom);
+}
+
+} // namespace mibble::games::figures
