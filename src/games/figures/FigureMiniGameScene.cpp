@@ -94,6 +94,7 @@ void InstallFigureMiniGameScene(engine::Container& container, engine::Scene& sce
             return new FigureMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kAsker),
                 c.Resolve<ui::ScreenKit>({}, kAsker).camera, c.Resolve<services::scenes::TabletDetector>({}, kAsker));
         });
+    container.Initialize();
 }
 
 } // namespace mibble::games::figures

@@ -1,0 +1,113 @@
+// The shape game through the whole app, touched only as a finger would touch it.
+#include "Driver.h"
+
+#include "app/composition/App.h"
+#include "engine/di/Container.h"
+#include "services/audio/SoundSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+using namespace mibble;
+
+namespace {
+
+class FigureGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _data = std::filesystem::temp_directory_path() / ("mibble-figures-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_data);
+    }
+    void TearDown() override { std::filesystem::remove_all(_data); }
+
+    std::unique_ptr<drive::Driver> Boot(const std::string& name, std::uint64_t seed = 1, std::string size = "1280x720")
+    {
+        app::AppOptions options;
+        options.dataDir = _data / name;
+        options.settingsFile = _data / "settings.json";
+        std::filesystem::create_directories(options.dataDir);
+        // Straight to the menu.
+        std::ofstream(options.dataDir / "preferences.json")
+            << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", "savedKeys/__dic_keys__": "OnBoardingCompleted"})";
+        app::ResolveAppOptions(options, size, TEST_BINARY);
+        auto driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{seed, "2026-01-31T09:00:00", {}});
+        Run(*driver, "until MainMenuScreen");
+        return driver;
+    }
+
+    // Runs a command that must succeed, and keeps its log and sounds.
+    nlohmann::json Run(drive::Driver& driver, const std::string& line)
+    {
+        auto answer = driver.Execute(line);
+        EXPECT_TRUE(answer["ok"]) << line << ": " << answer.value("error", "");
+        for (auto& entry : answer["log"])
+            Keep(entry.get<std::string>());
+        for (auto& sound : answer["sounds"])
+            sounds.push_back(sound.get<std::string>());
+        return answer;
+    }
+
+    // "action lvl_name lvl_step" of each game event, in order.
+    void Keep(const std::string& line)
+    {
+        static const std::regex game(R"(Category:</b> game\n<b>Action:</b> (\w+)\n)");
+        static const std::regex name(R"(lvl_name (\w+))");
+        static const std::regex step(R"(lvl_step (\w+))");
+        std::smatch m;
+        if (!std::regex_search(line, m, game))
+            return;
+        std::string event = m[1];
+        if (std::regex_search(line, m, name))
+            event += " " + m[1].str();
+        if (std::regex_search(line, m, step))
+            event += " " + m[1].str();
+        events.push_back(event);
+    }
+
+    std::size_t SourcesInUse(drive::Driver& driver)
+    {
+        return driver.App().Services().Resolve<services::audio::SoundSystem>().Pool().InUse();
+    }
+
+    std::filesystem::path _data;
+    std::vector<std::string> events;
+    std::vector<std::string> sounds;
+};
+
+bool Has(const std::vector<std::string>& list, const std::string& item) { return std::ranges::find(list, item) != list.end(); }
+
+TEST_F(FigureGameTest, ALevelPlaysFromItsTileThroughEveryStageIntoTheNextLevel)
+{
+    auto driver = Boot("level");
+    Run(*driver, "open FigureMiniGame Star");
+    Run(*driver, "play 3");
+    Run(*driver, "play 1");
+    std::vector<std::string> expected = {
+        "level_started figure_1",
+        "level_step_started figure_1 Introductory",
+        "level_step_completed figure_1 Introductory",
+        "level_step_started figure_1 FindFigureCards",
+        "level_step_completed figure_1 FindFigureCards",
+        "level_step_started figure_1 SearchForPairedPictures",
+        "level_step_completed figure_1 SearchForPairedPictures",
+        "level_completed figure_1",
+        // The introduction played once this visit; the next level starts with the cards, announced no more.
+        "level_step_started figure_2 FindFigureCards",
+        "level_step_completed figure_2 FindFigureCards",
+        "level_step_started figure_2 SearchForPairedPictures",
+    };
+    EXPECT_EQ(events, expected);
+    for (const char* sound : {"letsLearnShapes", "findTheMatch", "DrawClickSound", "ChoiceAnimalWrongChoice", "ChoiceAnimalRightChoice",
+             "finishJumpLevel", "putTogether", "animalShaker", "cutAnimalShaker", "animal_sound", "ChoiceAnimalFinish"})
+        EXPECT_TRUE(Has(sounds, sound)) << sound;
+    // The home button wakes once the carousels have slid in.
+    Run(*driver, "wait 2");
+    Run(*driver, "home");
+    EXPECT_EQ(events.back(), "level_exit figure_2 SearchForPairedPictures");
+}
+
+} // namespace
