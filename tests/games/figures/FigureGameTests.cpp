@@ -80,6 +80,11 @@ protected:
 
 bool Has(const std::vector<std::string>& list, const std::string& item) { return std::ranges::find(list, item) != list.end(); }
 
+long Count(const std::vector<std::string>& list, const std::string& prefix)
+{
+    return std::ranges::count_if(list, [&](const std::string& line) { return line.starts_with(prefix); });
+}
+
 TEST_F(FigureGameTest, ALevelPlaysFromItsTileThroughEveryStageIntoTheNextLevel)
 {
     auto driver = Boot("level");
@@ -108,6 +113,78 @@ TEST_F(FigureGameTest, ALevelPlaysFromItsTileThroughEveryStageIntoTheNextLevel)
     Run(*driver, "wait 2");
     Run(*driver, "home");
     EXPECT_EQ(events.back(), "level_exit figure_2 SearchForPairedPictures");
+}
+
+// What pausing or leaving interrupts: moments in the introduction's prompt and wait, in the cards' preview, in a
+// card's turn, and in the carousels' spin, hint and win.
+struct Moment {
+    const char* name;
+    std::vector<std::string> before;
+};
+
+std::vector<Moment> Moments()
+{
+    return {
+        {"prompt", {"wait 1.5"}},
+        {"introduction's wait", {"wait 4.5"}},
+        {"cards' preview", {"play 1", "wait 1.5"}},
+        {"card turning", {"play 1", "wait 3.5", "tap FigureCard0"}},
+        {"two cards open", {"play 1", "wait 3.5", "tap FigureCard0", "wait 1", "tap FigureCard5", "wait 0.1"}},
+        {"spin", {"play 2", "wait 1.5"}},
+        {"hint and swipe", {"play 2", "wait 4", "tap 840 380"}},
+    };
+}
+
+// The pause screen comes once the home button takes taps again after a change of stage.
+void Pause(drive::Driver& driver)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        driver.Execute("tap HomeButton");
+        if (driver.Execute("until PauseScreen 0.3")["ok"])
+            return;
+    }
+    ADD_FAILURE() << "the pause screen never came";
+}
+
+TEST_F(FigureGameTest, AfterAPauseAtAnyMomentTheLevelStillPlaysToItsEnd)
+{
+    for (const auto& moment : Moments()) {
+        SCOPED_TRACE(moment.name);
+        events.clear();
+        auto driver = Boot(std::string("pause-") + moment.name);
+        Run(*driver, "open FigureMiniGame Star");
+        for (const auto& line : moment.before)
+            Run(*driver, line);
+        Pause(*driver);
+        sounds.clear();
+        Run(*driver, "wait 3");
+        EXPECT_TRUE(sounds.empty()) << "nothing starts while paused, yet " << sounds.front();
+        Run(*driver, "tap ContinueButton");
+        Run(*driver, "play " + std::to_string(3 - Count(events, "level_step_completed")));
+        EXPECT_EQ(Count(events, "level_completed figure_1"), 1);
+    }
+}
+
+TEST_F(FigureGameTest, LeavingAtAnyMomentLeavesNoSoundOrListenerBehind)
+{
+    for (const auto& moment : Moments()) {
+        SCOPED_TRACE(moment.name);
+        auto driver = Boot(std::string("leave-") + moment.name);
+        std::size_t menu = SourcesInUse(*driver);
+        Run(*driver, "open FigureMiniGame Star");
+        for (const auto& line : moment.before)
+            Run(*driver, line);
+        Pause(*driver);
+        Run(*driver, "tap MenuButton");
+        Run(*driver, "until MainMenuScreen");
+        Run(*driver, "wait 3");
+        EXPECT_EQ(SourcesInUse(*driver), menu);
+        // A pause handler or a pointer listener left behind would be reached here, on a destroyed object.
+        Run(*driver, "focus off");
+        Run(*driver, "focus on");
+        Run(*driver, "tap 640 360");
+        Run(*driver, "wait 1");
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ FigureIntroductoryContext::FigureIntroductoryContext(minigame::StageKit kit, Par
 engine::Task<> FigureIntroductoryContext::StartState(std::function<void()> finishAction)
 {
     co_await MiniGame::StartState(std::move(finishAction));
-    if (_ended)
+    if (_ended || _destroyed)
         co_return;
     _skip = _inputService.AddPointerUpListener([this](const services::input::InputPointer& pointer) { OnPointerUp(pointer); });
     RegisterPause(*this);
@@ -94,6 +94,10 @@ void FigureIntroductoryContext::ReleaseVoice()
         Kit().audioService.ReleaseSource(source);
 }
 
-void FigureIntroductoryContext::OnDestroy() { ReleaseVoice(); }
+void FigureIntroductoryContext::OnDestroy()
+{
+    _destroyed = true;
+    ReleaseVoice();
+}
 
 } // namespace mibble::games::figures

@@ -58,6 +58,7 @@ private:
     services::audio::SourceHandle _audioSource;
     bool _isPaused = false;
     bool _ended = false;
+    bool _destroyed = false;
 };
 
 } // namespace mibble::games::figures

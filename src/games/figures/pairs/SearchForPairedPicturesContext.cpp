@@ -58,11 +58,15 @@ engine::Task<> SearchForPairedPicturesContext::StartState(std::function<void()> 
 {
     Rescale();
     co_await MiniGame::StartState(std::move(finishAction));
+    if (_destroyed)
+        co_return;
     RegisterPause(*this);
     auto keys = DistinctFigureKeys(_services.gameContentOrderProvider);
     if (_leftScroller && _rightScroller) {
         co_await _leftScroller->Setup(_services.assetProvider, _backgroundConfig, keys);
         co_await _rightScroller->Setup(_services.assetProvider, _backgroundConfig, keys);
+        if (_destroyed)
+            co_return;
         _figures = _leftScroller->Keys();
     }
     // Two carousels need two shapes to differ.
@@ -111,6 +115,8 @@ engine::Task<> SearchForPairedPicturesContext::GameCycle()
         _enableInputHandling = true;
         co_await engine::WaitUntil([this] { return _stagePassed && _completedPair; });
         co_await WinSequence(turn);
+        if (_destroyed)
+            co_return;
     }
     ReleaseAll();
     EndState();
@@ -128,6 +134,8 @@ engine::Task<> SearchForPairedPicturesContext::OpeningSpin()
     co_await PlayAudio(_shuffleSound);
     co_await engine::WhenAll(_leftScroller->Scroll(ItemScrollDirection::Up, SpinSteps),
         _rightScroller->Scroll(ItemScrollDirection::Down, SpinSteps));
+    if (_destroyed)
+        co_return;
     if (auto* shaker = _shuffleSound.Get()) {
         shaker->Stop();
         shaker->SetLooping(engine::Looping::Once);
@@ -181,6 +189,8 @@ engine::Task<> SearchForPairedPicturesContext::Swipe(FigureItemScroller* scrolle
 {
     bool tap = std::abs(dy) <= _settings.swipeTrashold;
     co_await scroller->Scroll(tap || dy > 0 ? ItemScrollDirection::Down : ItemScrollDirection::Up, 1);
+    if (_destroyed)
+        co_return;
     co_await PlayAudio(_shuffleSound);
     _pickedScroller.Reset();
     co_await Compare();
@@ -225,6 +235,8 @@ engine::Task<> SearchForPairedPicturesContext::WinSequence(int turn)
     _mainItemPlaceHolder->SetActive(true);
     _enableInputHandling = false;
     co_await PlayPronunciation();
+    if (_destroyed || !_completedPair)
+        co_return;
     // Over the shelf it is about to stand on.
     _completedPair->SetSortingOrder(ShelfShapeOrder);
     auto& figure = _completedPair->GetNode();
@@ -233,12 +245,17 @@ engine::Task<> SearchForPairedPicturesContext::WinSequence(int turn)
         _particleSound = Kit().audioService.GetSource(kFinish);
         co_await PlayAudio(_particleSound);
         co_await _mainItem->ShowWinEmote();
-        co_await _combinedFugireTable->ShowWinAnimation(figure);
+        if (!_destroyed)
+            co_await _combinedFugireTable->ShowWinAnimation(figure);
         co_return;
     }
     co_await PlayAudio(_particleSound);
     co_await _mainItem->ShowWinEmote();
+    if (_destroyed)
+        co_return;
     co_await _combinedFugireTable->ShowWinAnimation(figure);
+    if (_destroyed)
+        co_return;
     co_await Kit().audioService.WaitForAudioFinish(_audioSource, {});
     Release(_audioSource);
     _completedPair.Reset();
@@ -278,6 +295,7 @@ void SearchForPairedPicturesContext::ReleaseAll()
 
 void SearchForPairedPicturesContext::OnDestroy()
 {
+    _destroyed = true;
     _pointerDown.Cancel();
     _pointerUp.Cancel();
     ReleaseAll();

@@ -95,6 +95,8 @@ private:
     bool _paused = false;
     float _pointerDownYPos = 0;
     int _pointerId = 0;
+    // Parts that go with the stage may wake its chains while it is being destroyed.
+    bool _destroyed = false;
     engine::Weak<FigureItemScroller> _pickedScroller;
     engine::Weak<BaseFigure> _completedPair;
     std::shared_ptr<content::FigureAssetData> _completedRecord;

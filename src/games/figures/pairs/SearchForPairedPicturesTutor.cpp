@@ -18,7 +18,7 @@ engine::Task<> SearchForPairedPicturesTutor::ShowTutor()
     _pause = minigame::PauseRegistration(_pauseManager, *this);
     auto& pause = _pauseManager;
     co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
-    if (!_tutorSprite)
+    if (_isGoDestroyed || !_tutorSprite)
         co_return;
     auto& hand = _tutorSprite->GetNode();
     hand.SetActive(true);
@@ -27,9 +27,13 @@ engine::Task<> SearchForPairedPicturesTutor::ShowTutor()
         _animateTween = _tweens.LocalMove(hand, top - glm::vec3(0, YMove, 0), AnimationDownTime);
         auto down = _animateTween;
         co_await down;
+        if (_isGoDestroyed)
+            co_return;
         _animateTween = _tweens.LocalMove(hand, top, AnimationUpTime);
         auto up = _animateTween;
         co_await up;
+        if (_isGoDestroyed)
+            co_return;
     }
     _animateTween = nullptr;
     hand.SetActive(false);
@@ -44,6 +48,7 @@ void SearchForPairedPicturesTutor::SetPause(bool isPaused)
 
 void SearchForPairedPicturesTutor::OnDestroy()
 {
+    _isGoDestroyed = true;
     if (auto tween = std::exchange(_animateTween, nullptr))
         tween->Complete();
 }

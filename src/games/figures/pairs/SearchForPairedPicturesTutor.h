@@ -28,6 +28,7 @@ private:
     engine::Weak<engine::SpriteRenderer> _tutorSprite;
     minigame::PauseRegistration _pause;
     engine::TweenPtr _animateTween;
+    bool _isGoDestroyed = false;
 };
 
 } // namespace mibble::games::figures
