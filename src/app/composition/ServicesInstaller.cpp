@@ -2,6 +2,7 @@
 
 #include "analytics/service/AnalyticsInstaller.h"
 #include "app/bootstrap/BootstrapService.h"
+#include "engine/json/Json.h"
 #include "content/assets/AssetCatalogue.h"
 #include "content/assets/AssetsInstallers.h"
 #include "content/order/ContentOrderInstaller.h"
@@ -78,6 +79,17 @@ void InstallRemoteConfig(engine::Container& c, std::string defaults)
     });
 }
 
+std::string OverlaidDefaults(std::string defaults, const std::string& overlay)
+{
+    if (overlay.empty())
+        return defaults;
+    auto merged = engine::json::Value::parse(defaults);
+    auto members = engine::json::Value::parse(overlay);
+    for (const auto& [key, value] : members.items())
+        merged[key] = value;
+    return merged.dump();
+}
+
 std::string RemoteText(engine::Container& c, const std::string& key)
 {
     return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
@@ -121,7 +133,8 @@ void InstallServices(App& app)
     c.BindSingle<content::assets::AssetCatalogue>([](engine::Container&) { return new content::assets::AssetCatalogue(); });
     content::assets::InstallAssetsService(c, c.Resolve<content::assets::AssetCatalogue>());
     analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
-    InstallRemoteConfig(c, app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"));
+    InstallRemoteConfig(c, OverlaidDefaults(app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"),
+                              app.Options().remoteDefaultsOverlay));
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
     audio::InstallAudioService(c, engine, *app.Ports().audio);
     input::InstallInputService(c, engine);

@@ -19,6 +19,8 @@ struct AppOptions {
     std::filesystem::path settingsFile;
     std::filesystem::path packDir;
     bool verbose = false;
+    // Members laid over the remote-configuration defaults, as one JSON object; the development driver's.
+    std::string remoteDefaultsOverlay;
 };
 
 // Adds the app's options to a parser; `Resolve` fills in the defaults that depend on the environment.

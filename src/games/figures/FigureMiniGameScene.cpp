@@ -12,7 +12,6 @@
 #include "minigame/MiniGameInstallers.h"
 #include "minigame/mibble/MibbleTemplate.h"
 #include "navigation/installers/NavigatorInstallers.h"
-#include "services/scenes/TabletDetector.h"
 #include "ui/backdrop/Backdrop.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
@@ -91,8 +90,7 @@ void InstallFigureMiniGameScene(engine::Container& container, engine::Scene& sce
     });
     minigame::InstallMiniGameFrame<FigureStateMachine, FigureMiniGameManager>(container,
         [](engine::Container& c, minigame::MiniGameServices services) {
-            return new FigureMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kAsker),
-                c.Resolve<ui::ScreenKit>({}, kAsker).camera, c.Resolve<services::scenes::TabletDetector>({}, kAsker));
+            return new FigureMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kAsker));
         });
     container.Initialize();
 }

@@ -24,7 +24,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_data); }
 
-    std::unique_ptr<drive::Driver> Boot(const std::string& name, std::uint64_t seed = 1, std::string size = "1280x720")
+    // `config` is laid over the remote defaults.
+    std::unique_ptr<drive::Driver> Boot(const std::string& name, nlohmann::json config = nlohmann::json::object())
     {
         app::AppOptions options;
         options.dataDir = _data / name;
@@ -33,8 +34,10 @@ protected:
         // Straight to the menu.
         std::ofstream(options.dataDir / "preferences.json")
             << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", "savedKeys/__dic_keys__": "OnBoardingCompleted"})";
-        app::ResolveAppOptions(options, size, TEST_BINARY);
-        auto driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{seed, "2026-01-31T09:00:00", {}});
+        app::ResolveAppOptions(options, "1280x720", TEST_BINARY);
+        auto configFile = _data / (name + "-config.json");
+        std::ofstream(configFile) << config.dump();
+        auto driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{1, "2026-01-31T09:00:00", configFile});
         Run(*driver, "until MainMenuScreen");
         return driver;
     }
@@ -44,8 +47,10 @@ protected:
     {
         auto answer = driver.Execute(line);
         EXPECT_TRUE(answer["ok"]) << line << ": " << answer.value("error", "");
-        for (auto& entry : answer["log"])
+        for (auto& entry : answer["log"]) {
             Keep(entry.get<std::string>());
+            logs.push_back(entry.get<std::string>());
+        }
         for (auto& sound : answer["sounds"])
             sounds.push_back(sound.get<std::string>());
         return answer;
@@ -68,6 +73,22 @@ protected:
         events.push_back(event);
     }
 
+    // The shapes' content keys replaced by `keys`, the other topics' as they are.
+    static nlohmann::json ShapeKeys(const nlohmann::json& keys)
+    {
+        std::ifstream file(std::filesystem::path(TEST_PACK) / "config" / "remote_defaults.json");
+        auto content = nlohmann::json::parse(file).at("miniGameLevelContentSet");
+        for (auto& topic : content)
+            if (topic.at("GameType") == 2)
+                topic["Levels"] = keys;
+        return content;
+    }
+
+    bool Logged(const std::string& part) const
+    {
+        return std::ranges::any_of(logs, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
     std::size_t SourcesInUse(drive::Driver& driver)
     {
         return driver.App().Services().Resolve<services::audio::SoundSystem>().Pool().InUse();
@@ -76,6 +97,7 @@ protected:
     std::filesystem::path _data;
     std::vector<std::string> events;
     std::vector<std::string> sounds;
+    std::vector<std::string> logs;
 };
 
 bool Has(const std::vector<std::string>& list, const std::string& item) { return std::ranges::find(list, item) != list.end(); }
@@ -113,6 +135,67 @@ TEST_F(FigureGameTest, ALevelPlaysFromItsTileThroughEveryStageIntoTheNextLevel)
     Run(*driver, "wait 2");
     Run(*driver, "home");
     EXPECT_EQ(events.back(), "level_exit figure_2 SearchForPairedPictures");
+}
+
+TEST_F(FigureGameTest, AStagePickedPastTheShortenedListStillPlaysWhenTheIntroductionLeavesIt)
+{
+    auto driver = Boot("second-intro", {{"figureMiniGameStages", {1, 0, 2}}});
+    Run(*driver, "open FigureMiniGame Star");
+    Run(*driver, "play 4");
+    std::vector<std::string> expected = {
+        "level_started figure_1",
+        "level_step_started figure_1 FindFigureCards",
+        "level_step_completed figure_1 FindFigureCards",
+        "level_step_started figure_1 Introductory",
+        "level_step_completed figure_1 Introductory",
+        // Picked at index 2 of 1, 0, 2; the introduction then leaves, and the list is 1, 2.
+        "level_step_started figure_1 SearchForPairedPictures",
+        "level_step_completed figure_1 SearchForPairedPictures",
+        "level_completed figure_1",
+        "level_step_started figure_2 FindFigureCards",
+        "level_step_completed figure_2 FindFigureCards",
+        "level_step_started figure_2 SearchForPairedPictures",
+    };
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(FigureGameTest, AListOfTheIntroductionAlonePlaysItEveryLevel)
+{
+    auto driver = Boot("intro-only", {{"figureMiniGameStages", {0}}});
+    Run(*driver, "open FigureMiniGame Star");
+    Run(*driver, "play 3");
+    for (const char* level : {"figure_1", "figure_2", "figure_3"})
+        EXPECT_TRUE(Has(events, std::string("level_step_started ") + level + " Introductory")) << level;
+}
+
+TEST_F(FigureGameTest, ShapesThePackCannotDrawAreLeftOutAndCarouselsOfOneShapeEndAtOnce)
+{
+    auto driver = Boot("one-shape", {{"figureMiniGameStages", {0, 2}}, {"miniGameLevelContentSet", ShapeKeys({"Star", "Nope", "Star"})}});
+    Run(*driver, "open FigureMiniGame Star");
+    Run(*driver, "play 2");
+    EXPECT_TRUE(Logged("The shape 'Nope' has no picture entry and is left out"));
+    EXPECT_TRUE(Logged("The carousel leaves out the shape 'Nope'"));
+    EXPECT_TRUE(Logged("The paired-pictures stage has 1 shape(s) to show and ends"));
+    EXPECT_TRUE(Has(events, "level_completed figure_1"));
+}
+
+TEST_F(FigureGameTest, TapsDuringTheCardsPreviewAreIgnored)
+{
+    auto driver = Boot("preview");
+    Run(*driver, "open FigureMiniGame Star");
+    Run(*driver, "play 1");
+    Run(*driver, "wait 1.2");
+    sounds.clear();
+    Run(*driver, "tap FigureCard0");
+    Run(*driver, "tap FigureCard3");
+    Run(*driver, "wait 2.5");
+    EXPECT_FALSE(Has(sounds, "DrawClickSound"));
+    auto tree = Run(*driver, "tree");
+    for (auto& node : tree["nodes"])
+        EXPECT_NE(node["name"], "Figure") << "every card lies face down after the preview";
+    Run(*driver, "tap FigureCard0");
+    Run(*driver, "wait 0.6");
+    EXPECT_TRUE(Has(sounds, "DrawClickSound"));
 }
 
 // What pausing or leaving interrupts: moments in the introduction's prompt and wait, in the cards' preview, in a

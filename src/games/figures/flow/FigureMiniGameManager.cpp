@@ -1,19 +1,14 @@
 #include "games/figures/flow/FigureMiniGameManager.h"
 
-#include "engine/render/Camera.h"
 #include "games/figures/flow/FigureMiniGameState.h"
-#include "services/scenes/TabletDetector.h"
 
 #include <algorithm>
 
 namespace mibble::games::figures {
 
-FigureMiniGameManager::FigureMiniGameManager(minigame::MiniGameServices services, minigame::IMiniGameStatesParser& parser,
-    engine::Camera& camera, const services::scenes::TabletDetector& tabletDetector)
+FigureMiniGameManager::FigureMiniGameManager(minigame::MiniGameServices services, minigame::IMiniGameStatesParser& parser)
     : MiniGameManager(services)
     , _parser(parser)
-    , _camera(camera)
-    , _tabletDetector(tabletDetector)
 {
 }
 
@@ -31,12 +26,6 @@ void FigureMiniGameManager::OnStagePicked(std::vector<minigame::StageValue>& sta
         if (auto it = std::ranges::find(stages, intro); it != stages.end())
             stages.erase(it);
     _introductoryStateShow = true;
-}
-
-void FigureMiniGameManager::OnStarted()
-{
-    if (_tabletDetector.IsTablet())
-        _camera.SetOrthographicSize(_camera.OrthographicSize() * TabletZoom);
 }
 
 } // namespace mibble::games::figures

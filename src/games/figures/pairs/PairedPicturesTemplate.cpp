@@ -25,7 +25,7 @@ namespace colors = ui::theme::colors;
 constexpr const char* kAsker = "SearchForPairedPicturesContext";
 
 // Laid out for a 9.6 by 5.4 unit room; the stage grows from there with the screen.
-constexpr float kCarouselX = 1.5f;
+constexpr float kCarouselX = 1.42f;
 constexpr float kWindowY = -0.15f;
 constexpr float kCardSize = 2.3f;
 constexpr float kFrameSize = 2.62f;
