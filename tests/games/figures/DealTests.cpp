@@ -1,20 +1,13 @@
 #include "games/figures/cards/FindFigureCard.h"
+#include "platform/clock/Clocks.h"
 
 #include <gtest/gtest.h>
 #include <map>
-#include <random>
 
 namespace mibble::games::figures {
 namespace {
 
-class SeededRandom final : public engine::IRandom {
-public:
-    explicit SeededRandom(std::uint64_t seed) : _engine(seed) {}
-    std::uint64_t Next() override { return _engine(); }
-
-private:
-    std::mt19937_64 _engine;
-};
+using platform::SeededRandom;
 
 TEST(FigureDeal, EveryDealHoldsFourDistinctShapesEachOnTwoCards)
 {

@@ -1,6 +1,7 @@
 #include "games/figures/cards/FindFigureCard.h"
 
 #include "engine/core/Log.h"
+#include "games/figures/figure/HeldSound.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 
@@ -87,7 +88,7 @@ engine::Task<> FindFigureCard::CardPreview()
     co_await started;
     co_await Kit().audioService.WaitForAudioFinish(prompt, {});
     if (_audioSource.Get() == prompt.Get())
-        Release(_audioSource);
+        ReleaseHeld(Kit().audioService, _audioSource);
 }
 
 void FindFigureCard::CheckCard(FigureCard& card)
@@ -179,7 +180,7 @@ engine::Task<> FindFigureCard::CheckTheeMatch()
 engine::Task<> FindFigureCard::PlayFigureAudio(FigureType figureType)
 {
     auto& audio = Kit().audioService;
-    Release(_choiceState);
+    ReleaseHeld(Kit().audioService, _choiceState);
     auto name = audio.GetSource(std::string(engine::json::EnumName(figureType)));
     _figures.push_back(name);
     _choiceState = audio.GetSource(RightChoice);
@@ -188,7 +189,7 @@ engine::Task<> FindFigureCard::PlayFigureAudio(FigureType figureType)
     co_await audio.PlayAudio(right, {});
     co_await audio.WaitForAudioFinish(name, {});
     if (_choiceState.Get() == right.Get())
-        Release(_choiceState);
+        ReleaseHeld(Kit().audioService, _choiceState);
     std::erase_if(_figures, [&](const auto& held) { return held.Get() == name.Get(); });
     audio.ReleaseSource(name);
 }
@@ -196,13 +197,13 @@ engine::Task<> FindFigureCard::PlayFigureAudio(FigureType figureType)
 engine::Task<> FindFigureCard::PlayWrongAudio()
 {
     auto& audio = Kit().audioService;
-    Release(_choiceState);
+    ReleaseHeld(Kit().audioService, _choiceState);
     _choiceState = audio.GetSource(WrongChoice);
     auto wrong = _choiceState;
     co_await audio.PlayAudio(wrong, {});
     co_await audio.WaitForAudioFinish(wrong, {});
     if (_choiceState.Get() == wrong.Get())
-        Release(_choiceState);
+        ReleaseHeld(Kit().audioService, _choiceState);
 }
 
 void FindFigureCard::EndState() { Tasks().Start(Finish()); }
@@ -210,7 +211,7 @@ void FindFigureCard::EndState() { Tasks().Start(Finish()); }
 engine::Task<> FindFigureCard::Finish()
 {
     auto& audio = Kit().audioService;
-    Release(_audioSource);
+    ReleaseHeld(Kit().audioService, _audioSource);
     _audioSource = audio.GetSource(FinishLevelAudio);
     auto closing = _audioSource;
     co_await audio.PlayAudio(closing, {});
@@ -229,17 +230,12 @@ void FindFigureCard::SetPause(bool isPaused)
         isPaused ? audio.PauseAudio(source) : audio.UnpauseAudio(source);
 }
 
-void FindFigureCard::Release(services::audio::SourceHandle& source)
-{
-    if (auto held = std::exchange(source, {}))
-        Kit().audioService.ReleaseSource(held);
-}
 
 void FindFigureCard::ReleaseAudios()
 {
-    Release(_audioSource);
-    Release(_choiceState);
-    Release(_clickSource);
+    ReleaseHeld(Kit().audioService, _audioSource);
+    ReleaseHeld(Kit().audioService, _choiceState);
+    ReleaseHeld(Kit().audioService, _clickSource);
     for (auto& source : std::exchange(_figures, {}))
         Kit().audioService.ReleaseSource(source);
 }

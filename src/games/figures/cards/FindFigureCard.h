@@ -58,7 +58,6 @@ private:
     engine::Task<> PlayWrongAudio();
     engine::Task<> Finish();
     void ReleaseAudios();
-    void Release(services::audio::SourceHandle& source);
     engine::Task<> WaitUnpaused();
 
     std::vector<engine::Weak<FigureCard>> _cards;

@@ -70,9 +70,13 @@ FigureCard& AddCard(engine::Node& grid, int index, const ui::ScreenKit& kit, eng
 
     auto& imageRect = Rect(slot.GetNode(), "Image", glm::vec2(kCard));
     auto& image = ui::theme::AddPlate(imageRect.GetNode(), kit.pictures, colors::Plum, ui::theme::radii::Plate);
-    image.SetRaycastPadding(12);
+    image.SetRaycastTarget(engine::RaycastTarget::No);
+    // The button tints what it targets; the card's own colour tells its side, so the touch has a picture of its own.
+    auto& touch = slot.GetNode().Add<engine::Picture>();
+    touch.SetColor({1, 1, 1, 0});
+    touch.SetRaycastPadding(12);
     auto& button = slot.GetNode().Add<engine::Button>();
-    button.SetTarget(&image);
+    button.SetTarget(&touch);
 
     auto& back = Rect(imageRect.GetNode(), "Back", glm::vec2(kCard - 36));
     auto& dots = back.GetNode().Add<engine::Picture>();
@@ -81,10 +85,6 @@ FigureCard& AddCard(engine::Node& grid, int index, const ui::ScreenKit& kit, eng
     dots.SetPixelsPerUnit(2);
     dots.SetColor({1, 1, 1, 0.35f});
     dots.SetRaycastTarget(engine::RaycastTarget::No);
-    auto& mark = Rect(back.GetNode(), "Mark", glm::vec2(72));
-    auto& star = mark.GetNode().Add<engine::Picture>();
-    star.SetSprite(kit.pictures.Load("art/ui/star", 2));
-    star.SetRaycastTarget(engine::RaycastTarget::No);
 
     auto& figureRect = Rect(imageRect.GetNode(), "Figure", glm::vec2(kCard * kShapeShare));
     auto& figure = figureRect.GetNode().Add<engine::Picture>();

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/TweenRunner.h"
+#include "games/figures/figure/HeldSound.h"
 
 namespace mibble::games::figures {
 
@@ -88,11 +89,7 @@ void FigureIntroductoryContext::SetPause(bool isPaused)
             figure->SetSleep(isPaused);
 }
 
-void FigureIntroductoryContext::ReleaseVoice()
-{
-    if (auto source = std::exchange(_audioSource, {}))
-        Kit().audioService.ReleaseSource(source);
-}
+void FigureIntroductoryContext::ReleaseVoice() { ReleaseHeld(Kit().audioService, _audioSource); }
 
 void FigureIntroductoryContext::OnDestroy()
 {

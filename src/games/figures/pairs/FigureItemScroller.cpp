@@ -17,13 +17,13 @@ FigureItemScroller::FigureItemScroller(engine::TweenRunner& tweens, engine::Pict
 {
 }
 
-engine::Task<> FigureItemScroller::Setup(content::IAssetProvider& assetProvider, const FigureBackgroundConfig& backgroundConfig,
+engine::Task<> FigureItemScroller::Setup(content::IAssetProvider* assetProvider, const FigureBackgroundConfig* backgroundConfig,
     std::vector<std::string> order)
 {
     _isGoDestroyed = false;
     for (const auto& key : order) {
-        auto record = co_await assetProvider.GetAsset<content::FigureAssetData>(key, {}, {}, true);
-        const auto* background = backgroundConfig.GetBackgroundData(key);
+        auto record = co_await assetProvider->GetAsset<content::FigureAssetData>(key, {}, {}, true);
+        const auto* background = backgroundConfig->GetBackgroundData(key);
         if (!record || record->Template.is_null() || !background) {
             engine::Log::Warning("The carousel leaves out the shape '{}': it has no {}", key, background ? "record" : "card");
             continue;

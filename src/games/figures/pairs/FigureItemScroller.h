@@ -32,7 +32,8 @@ public:
     FigureItemScroller(engine::TweenRunner& tweens, engine::Pictures& pictures, Parts parts);
 
     // A key the pack cannot show (no record, no picture entry, no card) is left out with a log line.
-    engine::Task<> Setup(content::IAssetProvider& assetProvider, const FigureBackgroundConfig& backgroundConfig,
+    // Both must outlive the set-up.
+    engine::Task<> Setup(content::IAssetProvider* assetProvider, const FigureBackgroundConfig* backgroundConfig,
         std::vector<std::string> order);
     void SetCurrent(const std::string& type);
     void ChangeVisibilityState(bool isVisible);

@@ -1,6 +1,7 @@
 #include "games/figures/pairs/SearchForPairedPicturesContext.h"
 
 #include "engine/core/Log.h"
+#include "games/figures/figure/HeldSound.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ports/Clock.h"
@@ -63,8 +64,8 @@ engine::Task<> SearchForPairedPicturesContext::StartState(std::function<void()> 
     RegisterPause(*this);
     auto keys = DistinctFigureKeys(_services.gameContentOrderProvider);
     if (_leftScroller && _rightScroller) {
-        co_await _leftScroller->Setup(_services.assetProvider, _backgroundConfig, keys);
-        co_await _rightScroller->Setup(_services.assetProvider, _backgroundConfig, keys);
+        co_await _leftScroller->Setup(&_services.assetProvider, &_backgroundConfig, keys);
+        co_await _rightScroller->Setup(&_services.assetProvider, &_backgroundConfig, keys);
         if (_destroyed)
             co_return;
         _figures = _leftScroller->Keys();
@@ -92,7 +93,7 @@ engine::Task<> SearchForPairedPicturesContext::StartPrompt()
     co_await Kit().audioService.WaitForAudioFinish(prompt, {});
     // A found pair may have stopped the prompt and taken the source for its name.
     if (_audioSource.Get() == prompt.Get())
-        Release(_audioSource);
+        ReleaseHeld(Kit().audioService, _audioSource);
 }
 
 engine::Task<> SearchForPairedPicturesContext::GameCycle()
@@ -140,7 +141,7 @@ engine::Task<> SearchForPairedPicturesContext::OpeningSpin()
         shaker->Stop();
         shaker->SetLooping(engine::Looping::Once);
     }
-    Release(_shuffleSound);
+    ReleaseHeld(Kit().audioService, _shuffleSound);
     _shuffleSound = Kit().audioService.GetSource(kCutShaker);
 }
 
@@ -228,7 +229,7 @@ engine::Task<> SearchForPairedPicturesContext::PlayPronunciation()
 
 engine::Task<> SearchForPairedPicturesContext::WinSequence(int turn)
 {
-    Release(_audioSource);
+    ReleaseHeld(Kit().audioService, _audioSource);
     _leftScroller->ChangeVisibilityState(false);
     _rightScroller->ChangeVisibilityState(false);
     _mainItem->GetNode().SetActive(true);
@@ -241,23 +242,23 @@ engine::Task<> SearchForPairedPicturesContext::WinSequence(int turn)
     _completedPair->SetSortingOrder(ShelfShapeOrder);
     auto& figure = _completedPair->GetNode();
     if (turn == _settings.stageCount - 1) {
-        Release(_particleSound);
+        ReleaseHeld(Kit().audioService, _particleSound);
         _particleSound = Kit().audioService.GetSource(kFinish);
         co_await PlayAudio(_particleSound);
         co_await _mainItem->ShowWinEmote();
         if (!_destroyed)
-            co_await _combinedFugireTable->ShowWinAnimation(figure);
+            co_await _combinedFugireTable->ShowWinAnimation(engine::Weak<engine::Node>(&figure));
         co_return;
     }
     co_await PlayAudio(_particleSound);
     co_await _mainItem->ShowWinEmote();
     if (_destroyed)
         co_return;
-    co_await _combinedFugireTable->ShowWinAnimation(figure);
+    co_await _combinedFugireTable->ShowWinAnimation(engine::Weak<engine::Node>(&figure));
     if (_destroyed)
         co_return;
     co_await Kit().audioService.WaitForAudioFinish(_audioSource, {});
-    Release(_audioSource);
+    ReleaseHeld(Kit().audioService, _audioSource);
     _completedPair.Reset();
     _completedRecord.reset();
     auto& pause = Kit().pauseManager;
@@ -280,17 +281,12 @@ void SearchForPairedPicturesContext::SetPause(bool isPaused)
         SetPauseStatus(*source, isPaused);
 }
 
-void SearchForPairedPicturesContext::Release(services::audio::SourceHandle& source)
-{
-    if (auto held = std::exchange(source, {}))
-        Kit().audioService.ReleaseSource(held);
-}
 
 void SearchForPairedPicturesContext::ReleaseAll()
 {
-    Release(_audioSource);
-    Release(_particleSound);
-    Release(_shuffleSound);
+    ReleaseHeld(Kit().audioService, _audioSource);
+    ReleaseHeld(Kit().audioService, _particleSound);
+    ReleaseHeld(Kit().audioService, _shuffleSound);
 }
 
 void SearchForPairedPicturesContext::OnDestroy()

@@ -75,7 +75,6 @@ private:
     std::string RandomFigure(const std::string& excluded);
     void OnPointerDown(const services::input::InputPointer& pointer);
     void OnPointerUp(const services::input::InputPointer& pointer);
-    void Release(services::audio::SourceHandle& source);
     void ReleaseAll();
 
     FigureBackgroundConfig _backgroundConfig;

@@ -25,8 +25,11 @@ engine::Task<> SearchForPairedPicturesTable::Show()
     _moveTween = nullptr;
 }
 
-engine::Task<> SearchForPairedPicturesTable::AddItem(engine::Node& item)
+engine::Task<> SearchForPairedPicturesTable::AddItem(engine::Weak<engine::Node> winItem)
 {
+    if (!winItem)
+        co_return;
+    auto& item = *winItem;
     // More pairs than slots: the last slot takes the rest, one over the other.
     if (_slots.empty()) {
         engine::Log::Warning("The shelf has no slot for the found shape");
@@ -56,7 +59,7 @@ engine::Task<> SearchForPairedPicturesTable::Hide()
     GetNode().SetActive(false);
 }
 
-engine::Task<> SearchForPairedPicturesTable::ShowWinAnimation(engine::Node& winItem)
+engine::Task<> SearchForPairedPicturesTable::ShowWinAnimation(engine::Weak<engine::Node> winItem)
 {
     co_await Show();
     co_await AddItem(winItem);

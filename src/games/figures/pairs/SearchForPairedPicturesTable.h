@@ -22,9 +22,10 @@ public:
     SearchForPairedPicturesTable(engine::TweenRunner& tweens, Parts parts);
 
     engine::Task<> Show();
-    engine::Task<> AddItem(engine::Node& item);
+    // The item is taken by handle: it may go with the stage while it flies.
+    engine::Task<> AddItem(engine::Weak<engine::Node> item);
     engine::Task<> Hide();
-    engine::Task<> ShowWinAnimation(engine::Node& winItem);
+    engine::Task<> ShowWinAnimation(engine::Weak<engine::Node> winItem);
     void SetPause(bool isPaused);
 
     std::size_t SlotIndex() const { return _slotIndex; }
