@@ -3,6 +3,8 @@
 
 #include "app/composition/App.h"
 #include "engine/di/Container.h"
+#include "minigame/progress/SavedGame.h"
+#include "services/saving/ISavingService.h"
 #include "services/audio/SoundSystem.h"
 
 #include <filesystem>
@@ -135,6 +137,27 @@ TEST_F(FigureGameTest, ALevelPlaysFromItsTileThroughEveryStageIntoTheNextLevel)
     Run(*driver, "wait 2");
     Run(*driver, "home");
     EXPECT_EQ(events.back(), "level_exit figure_2 SearchForPairedPictures");
+}
+
+TEST_F(FigureGameTest, EveryShapeLevelPlaysFromItsTileIntoTheNextOne)
+{
+    const std::vector<std::string> levels = {"Star", "Circle", "Rhombus", "Triangle", "Square", "Rectangle", "Heart", "Plus"};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i]);
+        events.clear();
+        sounds.clear();
+        auto driver = Boot("every-" + levels[i]);
+        Run(*driver, "open FigureMiniGame " + levels[i]);
+        Run(*driver, "play 3");
+        EXPECT_TRUE(Has(events, "level_completed figure_1"));
+        EXPECT_TRUE(Has(sounds, "ChoiceAnimalWrongChoice")) << "the cards were played with a wrong guess";
+        auto& selected = driver->App().Services().Resolve<services::saving::ISavingService>().GetPackage<minigame::SelectGameLevel>(
+            minigame::kCurrentSelectGame, {});
+        // After the last shape the first comes again.
+        EXPECT_EQ(selected.Item.SelectLevel, levels[(i + 1) % levels.size()]);
+        Run(*driver, "wait 1");
+        EXPECT_EQ(events.back(), "level_step_started figure_2 FindFigureCards");
+    }
 }
 
 TEST_F(FigureGameTest, AStagePickedPastTheShortenedListStillPlaysWhenTheIntroductionLeavesIt)
