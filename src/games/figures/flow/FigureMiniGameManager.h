@@ -9,12 +9,12 @@ namespace mibble::games::figures {
 
 class FigureMiniGameManager final : public minigame::MiniGameManager {
 public:
-    static constexpr const char* StagesKey_ = "figureMiniGameStages";
+    static constexpr const char* StagesParameter = "figureMiniGameStages";
     static constexpr const char* LevelPrefix = "figure_";
     FigureMiniGameManager(minigame::MiniGameServices services, minigame::IMiniGameStatesParser& parser);
 
 protected:
-    std::string StagesKey() const override { return StagesKey_; }
+    std::string StagesKey() const override { return StagesParameter; }
     std::vector<minigame::StageValue> ReadStages() override;
     std::string LevelType() const override { return "figure_mini_game"; }
     std::string LevelName() const override { return LevelPrefix + std::to_string(_levelIndex); }

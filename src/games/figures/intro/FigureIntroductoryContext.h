@@ -9,7 +9,6 @@
 
 namespace mibble::engine {
 class Camera;
-class PhysicsWorld;
 } // namespace mibble::engine
 
 namespace mibble::games::figures {

@@ -3,7 +3,6 @@
 #include "content/order/IGameContentOrderProvider.h"
 #include "content/provider/PackagedResources.h"
 #include "engine/assets/Pictures.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ports/Clock.h"
