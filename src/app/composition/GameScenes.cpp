@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "games/colors/flow/ColorMiniGameScene.h"
 #include "onboarding/OnBoardingScene.h"
+#include "games/figures/FigureMiniGameScene.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@ std::vector<GameScene> GameSceneList()
     return {
         {"ColorMiniGame", games::colors::InstallColorMiniGameScene},
         {"OnBoarding", onboarding::InstallOnBoardingScene},
+        {games::figures::kFigureMiniGameScene, games::figures::InstallFigureMiniGameScene},
     };
 }
 

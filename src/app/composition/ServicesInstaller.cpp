@@ -2,6 +2,7 @@
 
 #include "analytics/service/AnalyticsInstaller.h"
 #include "app/bootstrap/BootstrapService.h"
+#include "engine/json/Json.h"
 #include "content/assets/AssetCatalogue.h"
 #include "content/assets/AssetsInstallers.h"
 #include "content/order/ContentOrderInstaller.h"
@@ -169,6 +170,7 @@ void InstallServices(App& app)
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
                                        app.Ports().display.get(), app.Options().dataDir},
                                       app.Options().packDir});
+    minigame::InstallLevelCatalogue(c);
     // Made as they are installed, so they come last.
     menu::RecommendedGameSelectorInstaller(c, *app.Ports().random);
     flow::BackgroundAudioPlayerInstaller(c, *app.Ports().random, {"menuMusic1", "menuMusic2", "menuMusic3"}, 0.5f);

@@ -7,6 +7,7 @@ PlayerTable AllPlayers()
     PlayerTable table;
     AddColorPlayers(table);
     AddOnboardingPlayers(table);
+    AddFigurePlayers(table);
     return table;
 }
 

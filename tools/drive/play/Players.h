@@ -10,5 +10,7 @@ PlayerTable AllPlayers();
 void AddColorPlayers(PlayerTable& table);
 // The first run: every screen of the questionnaire, the quiz and the late screens.
 void AddOnboardingPlayers(PlayerTable& table);
+// The shape game: the falling shapes, the carousels and the card screen.
+void AddFigurePlayers(PlayerTable& table);
 
 } // namespace mibble::drive
