@@ -31,6 +31,7 @@
 #include "engine/ports/Notifications.h"
 #include "platform/speech/FileSpeech.h"
 #include "platform/speech/WordDecoder.h"
+#include "platform/video/FfmpegVideo.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -206,6 +207,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
     b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));
     // Sound is mixed on the virtual clock, the same every run; reminders and permissions never leave the data folder.
     b.audio = platform::OpenAlAudio::OpenLoopback(44100);
+    b.video = std::make_unique<platform::FfmpegVideo>();
     b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, [](const std::filesystem::path&) {});
     b.speech = std::make_unique<platform::FileSpeech>(platform::InstalledSpeechModel());
     auto manager = std::make_shared<platform::DetachedUserManager>();

@@ -17,6 +17,7 @@
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
 #include "engine/ports/Speech.h"
+#include "engine/ports/Video.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"

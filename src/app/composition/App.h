@@ -27,6 +27,7 @@ class INotifications;
 class PreferenceStore;
 class HttpClient;
 class ISpeechRecognizer;
+class IVideo;
 } // namespace mibble::engine
 
 namespace mibble::app {
@@ -54,6 +55,8 @@ struct Backends {
     std::function<std::unique_ptr<engine::INotifications>()> reminders;
     // Null where no microphone may be used: every recording then answers with an error.
     std::unique_ptr<engine::ISpeechRecognizer> speech;
+    // Null where videos cannot be decoded: stages then go on without them.
+    std::unique_ptr<engine::IVideo> video;
 };
 
 // The real device's back ends; throws with one line when the window cannot open.
@@ -73,6 +76,7 @@ public:
     Backends& Ports() { return _backends; }
     engine::PreferenceStore& Preferences() { return *_preferences; }
     engine::HttpClient& Http() { return *_http; }
+    engine::EventSystem& Events() { return *_events; }
     const AppOptions& Options() const { return _options; }
     const Settings& GetSettings() const { return _settings; }
     // Work that lasts as long as the app.

@@ -13,6 +13,7 @@
 #include "platform/permissions/PermissionFile.h"
 #include "platform/speech/MicrophoneSpeech.h"
 #include "platform/speech/WordDecoder.h"
+#include "platform/video/FfmpegVideo.h"
 
 #include <random>
 
@@ -32,6 +33,7 @@ Backends DeviceBackends(const AppOptions& options, const Settings& settings)
     b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{MIBBLE_VERSION, "mibble-device-id", "/", {}});
     b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));
     b.audio = platform::OpenSpeakerOrSilence();
+    b.video = std::make_unique<platform::FfmpegVideo>();
     b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, platform::OpenWithDesktop);
     // Declared after the permissions, so it goes first.
     b.speech = std::make_unique<platform::MicrophoneSpeech>(platform::InstalledSpeechModel(), [permissions = b.permissions.get()] {

@@ -27,6 +27,8 @@
 #include "engine/ports/Images.h"
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
+#include "engine/ports/Video.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "platform/clock/LocalTime.h"
@@ -68,6 +70,9 @@ void BindPorts(App& app, engine::Container& c)
     c.BindInstance(const_cast<Settings&>(app.GetSettings()));
     if (app.Ports().display)
         c.BindInstance(*app.Ports().display);
+    if (app.Ports().video)
+        c.BindInstance(*app.Ports().video);
+    c.BindInstance(app.Events());
 }
 
 void InstallRemoteConfig(engine::Container& c, std::string defaults)
@@ -150,6 +155,7 @@ void InstallServices(App& app)
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
                                        app.Ports().display.get(), app.Options().dataDir},
                                       app.Options().packDir});
+    minigame::InstallLevelCatalogue(c);
     // Made as they are installed, so they come last.
     menu::RecommendedGameSelectorInstaller(c, *app.Ports().random);
     flow::BackgroundAudioPlayerInstaller(c, *app.Ports().random, {"menuMusic1", "menuMusic2", "menuMusic3"}, 0.5f);

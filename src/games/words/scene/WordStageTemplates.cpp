@@ -1,0 +1,17 @@
+#include "games/words/scene/WordStageTemplates.h"
+
+#include "games/words/flow/LearningWordsMiniGameState.h"
+#include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
+
+namespace mibble::games::words {
+
+minigame::CustomGameFactory::Templates WordStageTemplates()
+{
+    using enum LearningWordsMiniGameState;
+    using minigame::StageValue;
+    return {
+        {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
+    };
+}
+
+} // namespace mibble::games::words
