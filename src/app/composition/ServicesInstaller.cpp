@@ -27,6 +27,7 @@
 #include "engine/ports/Images.h"
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
+#include "engine/ports/Speech.h"
 #include "engine/ports/Video.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/storage/PreferenceStore.h"
@@ -67,6 +68,7 @@ void BindPorts(App& app, engine::Container& c)
     c.BindInstance(*app.Ports().files);
     c.BindInstance(*app.Ports().images);
     c.BindInstance(*app.Ports().device);
+    c.BindInstance(*app.Ports().speech);
     c.BindInstance(const_cast<Settings&>(app.GetSettings()));
     if (app.Ports().display)
         c.BindInstance(*app.Ports().display);

@@ -10,6 +10,7 @@
 #include "games/words/flow/LearningWordsMiniGameManager.h"
 #include "games/words/flow/LearningWordsMiniGameStateMachine.h"
 #include "games/words/scene/WordStageTemplates.h"
+#include "games/words/speak/SpeakAndRepeatTemplate.h"
 #include "minigame/MiniGameInstallers.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "ui/screens/ScreenParts.h"
@@ -48,7 +49,7 @@ void InstallLearningWordsMiniGameScene(engine::Container& container, engine::Sce
     stages.SetSiblingIndex(0);
     auto& screens = ui::AddFill(*canvas, "WordScreens").GetNode();
     screens.SetSiblingIndex(1);
-    navigation::InstallStackNavigator(container, navigation::kDefaultStackNavigator, screens, {});
+    navigation::InstallStackNavigator(container, navigation::kDefaultStackNavigator, screens, {SpeakAndRepeatScreenTemplate()});
 
     container.BindSingle<LearningWordsAssetAdapter, ILearningWordsAssetAdapter>([](engine::Container& c) {
         return new LearningWordsAssetAdapter(c.Resolve<content::IAssetProvider>({}, "LearningWordsAssetAdapter"));

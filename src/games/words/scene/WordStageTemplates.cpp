@@ -1,7 +1,9 @@
 #include "games/words/scene/WordStageTemplates.h"
 
+#include "games/words/choice/ChoiceTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
+#include "games/words/speak/SpeakAndRepeatTemplate.h"
 
 namespace mibble::games::words {
 
@@ -11,6 +13,8 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     using minigame::StageValue;
     return {
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
+        {StageValue::Of(ChoiceCard), ChoiceTemplate},
+        {StageValue::Of(SpeakAndRepeatOutLout), SpeakAndRepeatStage},
     };
 }
 

@@ -20,6 +20,7 @@ SpeakAndRepeat::SpeakAndRepeat(minigame::StageKit kit, Parts parts, std::string 
     , _mibbleSpeak(parts.mibbleSpeak)
     , _speakOutLoutView(parts.speakOutLoutView)
     , _speechRecognizer(parts.speechRecognizer)
+    , _listeningSign(parts.listeningSign)
     , _currentLevelWord(std::move(currentLevelWord))
     , _wordSprite(std::move(wordSprite))
 {
@@ -46,6 +47,8 @@ void SpeakAndRepeat::SetState(Recognition state)
 {
     _state = state;
     Kit().homeScreenProvider.SetPauseButtonStatus(state == Recognition::Listening);
+    if (auto* sign = _listeningSign.Get())
+        sign->SetActive(state == Recognition::Listening);
 }
 
 bool SpeakAndRepeat::Listens()
@@ -181,6 +184,8 @@ void SpeakAndRepeat::CancelEverything()
         mibble->Stop();
     if (auto* card = _speakOutLoutView.Get())
         card->GetNode().SetActive(false);
+    if (auto* sign = _listeningSign.Get())
+        sign->SetActive(false);
     if (_isRecording)
         if (auto* recognizer = _speechRecognizer.Get())
             recognizer->StopRecording();

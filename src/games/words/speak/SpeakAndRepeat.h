@@ -4,6 +4,7 @@
 // screen listens, never while the game is paused or after the last answer; an ended screen stays ended.
 #pragma once
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "games/words/speak/MibbleSpeakView.h"
 #include "games/words/speech/SpeechRecognizer.h"
@@ -25,6 +26,8 @@ public:
         MibbleSpeakView& mibbleSpeak;
         minigame::SpeakOutLoutView& speakOutLoutView;
         SpeechRecognizer& speechRecognizer;
+        // Shown exactly while the microphone listens; may be absent.
+        engine::Node* listeningSign = nullptr;
     };
     SpeakAndRepeat(minigame::StageKit kit, Parts parts, std::string currentLevelWord, engine::SpriteRef wordSprite);
 
@@ -55,6 +58,7 @@ private:
     engine::Weak<MibbleSpeakView> _mibbleSpeak;
     engine::Weak<minigame::SpeakOutLoutView> _speakOutLoutView;
     engine::Weak<SpeechRecognizer> _speechRecognizer;
+    engine::Weak<engine::Node> _listeningSign;
     std::string _currentLevelWord;
     engine::SpriteRef _wordSprite;
     SpeechRecognitionState _state = SpeechRecognitionState::Speaking;
