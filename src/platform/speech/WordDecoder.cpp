@@ -63,10 +63,11 @@ WordDecoder::WordDecoder(const std::filesystem::path& modelFolder)
     auto hmm = (modelFolder / "en-us" / "en-us").string();
     auto dict = (modelFolder / "en-us" / "cmudict-en-us.dict").string();
     // Whole utterances, kept whole: the gate has already cut them, and a wide search finds a child's word that
-    // a narrow one prunes early. Each utterance is normalised on its own, so earlier tries do not colour the next.
+    // a narrow one prunes early. Each utterance is normalised on its own, so earlier tries do not colour the next;
+    // a faint seeded dither keeps stretches of digital silence from swamping that normalisation.
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(), "-samprate",
                                    "16000", "-remove_silence", "no", "-bestpath", "no", "-beam", "1e-80", "-wbeam",
-                                   "1e-60", "-pbeam", "1e-80", "-fillprob", "1e-3", "-cmn", "batch", "-logfn", "/dev/null", nullptr);
+                                   "1e-60", "-pbeam", "1e-80", "-fillprob", "1e-3", "-cmn", "batch", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
     if (!config)
         throw SpeechModelError("the speech model's settings were refused");
     _decoder = ps_init(config);
@@ -170,6 +171,10 @@ std::optional<std::string> WordDecoder::Judge(std::span<const float> utterance)
         for (std::size_t i = 1; i < _known.size() && !other; ++i)
             if (ContainsRun(heard, Tokens(Lower(_known[i]))))
                 other = _known[i];
+        // Another word heard plainly at the voice's own speed is what was said; slower hearings would only
+        // bend it towards the word expected.
+        if (other && speed == 1.0)
+            return other;
     }
     return other;
 }

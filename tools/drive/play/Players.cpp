@@ -6,6 +6,7 @@ PlayerTable AllPlayers()
 {
     PlayerTable table;
     AddWordPlayers(table);
+    AddWordStagePlayers(table);
     return table;
 }
 

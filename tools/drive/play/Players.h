@@ -7,5 +7,6 @@ namespace mibble::drive {
 PlayerTable AllPlayers();
 
 void AddWordPlayers(PlayerTable& table);
+void AddWordStagePlayers(PlayerTable& table);
 
 } // namespace mibble::drive

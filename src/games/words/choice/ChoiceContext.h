@@ -44,6 +44,7 @@ public:
 
     engine::Task<> StartState(std::function<void()> finishAction) override;
     void SetPause(bool isPaused) override;
+    const std::string& CurrentWord() const { return _word.level; }
 
 protected:
     void EndState() override;

@@ -1,6 +1,7 @@
 #include "games/words/scene/WordStageTemplates.h"
 
 #include "games/words/choice/ChoiceTemplate.h"
+#include "games/words/drag/DragAndDropTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
 #include "games/words/speak/SpeakAndRepeatTemplate.h"
@@ -15,6 +16,7 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
         {StageValue::Of(ChoiceCard), ChoiceTemplate},
         {StageValue::Of(SpeakAndRepeatOutLout), SpeakAndRepeatStage},
+        {StageValue::Of(DragAndDropPart), DragAndDropTemplate},
     };
 }
 

@@ -95,7 +95,7 @@ SpeakAndRepeat& Build(engine::Node& parent, engine::Container& container)
     auto& view = card.GetNode().Add<minigame::SpeakOutLoutView>(stageKit.pauseManager, stageKit.tweens,
         minigame::SpeakOutLoutView::Parts{card, picture, nullptr, &burst});
 
-    auto& skipNode = Disc(root, kit, "SkipButton", {1, 1}, {-90, -88}, kSkipSize, "icon-skip");
+    auto& skipNode = Disc(root, kit, "SkipButton", {1, 0}, {-96, 170}, kSkipSize, "icon-skip");
     auto& skipPicture = *skipNode.Get<engine::Picture>();
     skipPicture.SetRaycastPadding(kSkipSize * 0.15f);
     auto& skip = skipNode.Add<engine::Button>();
