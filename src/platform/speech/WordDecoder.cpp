@@ -164,17 +164,21 @@ std::optional<std::string> WordDecoder::Judge(std::span<const float> utterance)
     if (_known.empty() || utterance.empty())
         return std::nullopt;
     std::optional<std::string> other;
+    int otherHearings = 0;
     for (double speed : kSpeeds) {
         auto heard = speed == 1.0 ? Hear(utterance) : Hear(Resample(utterance, speed));
         if (ContainsRun(heard, Tokens(Lower(_expected))))
             return _expected;
-        for (std::size_t i = 1; i < _known.size() && !other; ++i)
-            if (ContainsRun(heard, Tokens(Lower(_known[i]))))
-                other = _known[i];
-        // Another word heard plainly at the voice's own speed is what was said; slower hearings would only
-        // bend it towards the word expected.
-        if (other && speed == 1.0)
-            return other;
+        for (std::size_t i = 1; i < _known.size(); ++i)
+            if (ContainsRun(heard, Tokens(Lower(_known[i])))) {
+                if (!other)
+                    other = _known[i];
+                // Two hearings agree on another word: that is what was said, and the slowest hearing would only
+                // bend it towards the word expected.
+                if (_known[i] == *other && ++otherHearings == 2)
+                    return other;
+                break;
+            }
     }
     return other;
 }

@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "games/words/choice/ChoiceContext.h"
 #include "games/words/drag/DragAndDropMiniGame.h"
+#include "games/words/parts/PartContext.h"
 #include "play/Players.h"
 
 namespace mibble::drive {
@@ -48,6 +49,31 @@ bool PlayDragAndDrop(Finger& finger, const engine::Node& stage)
     return true;
 }
 
+// Drags each half that is still away back onto the picture, once dragging is allowed.
+bool PlayParts(Finger& finger, const engine::Node& stage)
+{
+    auto* parts = stage.Get<games::words::PartContext>();
+    auto* picture = stage.Find("FullImage");
+    if (!parts || !picture || !parts->DraggingAllowed())
+        return false;
+    for (const char* name : {"LeftHalf", "RightHalf"}) {
+        auto* half = stage.Find(name);
+        auto* part = half ? half->Get<minigame::ContentPart>() : nullptr;
+        if (!part || part->IsPartOnPlace() || !half->ActiveInHierarchy())
+            continue;
+        // Into the half, away from the line where it meets the other.
+        auto from = finger.ToScreen(*half, half->WorldPosition()) + (std::string_view(name) == "LeftHalf" ? -60.0f : 60.0f) * glm::vec2(1, 0);
+        auto to = finger.ToScreen(*picture, picture->WorldPosition());
+        std::vector<glm::vec2> path;
+        for (int step = 0; step <= 15; ++step)
+            path.push_back(from + (to - from) * (static_cast<float>(step) / 15));
+        finger.Drag(path);
+        finger.Wait(1);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void AddWordStagePlayers(PlayerTable& table)
@@ -55,6 +81,7 @@ void AddWordStagePlayers(PlayerTable& table)
     table["ChoiceContext"] = PlayChoice;
     // The child stays silent: each answer comes with the recogniser's time-out.
     table["DragAndDropMiniGame"] = PlayDragAndDrop;
+    table["PartContext"] = PlayParts;
     table["SpeakAndRepeat"] = [](Finger&, const engine::Node&) { return false; };
 }
 

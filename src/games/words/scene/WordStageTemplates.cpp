@@ -3,6 +3,7 @@
 #include "games/words/choice/ChoiceTemplate.h"
 #include "games/words/drag/DragAndDropTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
+#include "games/words/parts/PartTemplate.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
 #include "games/words/speak/SpeakAndRepeatTemplate.h"
 
@@ -15,6 +16,7 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     return {
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
         {StageValue::Of(ChoiceCard), ChoiceTemplate},
+        {StageValue::Of(CollectionPart), PartTemplate},
         {StageValue::Of(SpeakAndRepeatOutLout), SpeakAndRepeatStage},
         {StageValue::Of(DragAndDropPart), DragAndDropTemplate},
     };
