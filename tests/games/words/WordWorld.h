@@ -4,7 +4,9 @@
 #include "StageWorld.h"
 
 #include "engine/tasks/Waits.h"
+#include "services/input/IInputService.h"
 #include "services/speech/SpeechToText.h"
+#include "utils/events/ListenerList.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/files/PosixFileSystem.h"
 #include "../../platform/TempFolder.h"
@@ -70,6 +72,15 @@ struct ScriptedRecognizer final : engine::ISpeechRecognizer {
     std::vector<engine::RecognitionMessage> pending;
 };
 
+// Pointer streams a test raises itself.
+class Fingers final : public services::input::IInputService {
+public:
+    engine::Subscription AddPointerDownListener(services::input::PointerListener listener) override { return down.Add(std::move(listener)); }
+    engine::Subscription AddPointerMoveListener(services::input::PointerListener listener) override { return move.Add(std::move(listener)); }
+    engine::Subscription AddPointerUpListener(services::input::PointerListener listener) override { return up.Add(std::move(listener)); }
+    utils::ListenerList<const services::input::InputPointer&> down, move, up;
+};
+
 class WordWorld : public StageWorld {
 public:
     minigame::StageKit Kit() { return {pause, timedAudio, *transit, home, tweens}; }
@@ -84,6 +95,7 @@ public:
     void Pause(bool paused) { pause.SetPause(paused, services::pause::PauseCallType::Default); }
 
     TimedAudio timedAudio{pause};
+    Fingers input;
     fixtures::TempFolder folder;
     platform::PosixFileSystem files;
     engine::PreferenceStore preferences{files, folder / "preferences.json"};
