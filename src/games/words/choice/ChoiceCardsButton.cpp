@@ -56,11 +56,11 @@ void ChoiceCardsButton::ChangeHandlingState(bool enabled)
         _cardButton->SetInteractable(enabled ? engine::Interactable::Yes : engine::Interactable::No);
 }
 
-engine::Task<> ChoiceCardsButton::WhileHeld(engine::TweenPtr& slot, engine::TweenPtr tween)
+engine::Task<> ChoiceCardsButton::WhileHeld(engine::TweenPtr* slot, engine::TweenPtr tween)
 {
-    slot = tween;
+    *slot = tween;
     co_await tween;
-    slot.reset();
+    slot->reset();
 }
 
 engine::Task<> ChoiceCardsButton::Show()
@@ -70,7 +70,7 @@ engine::Task<> ChoiceCardsButton::Show()
     GetNode().SetLocalScale(0);
     auto& pause = _pauseManager;
     co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
-    co_await WhileHeld(_scaleTween, _tweens.Scale(GetNode(), 1, ChoiceAnimationTime, engine::Ease::OutBack));
+    co_await WhileHeld(&_scaleTween, _tweens.Scale(GetNode(), 1, ChoiceAnimationTime, engine::Ease::OutBack));
 }
 
 engine::Task<> ChoiceCardsButton::Hide()
@@ -80,7 +80,7 @@ engine::Task<> ChoiceCardsButton::Hide()
     auto* rect = GetNode().Get<engine::RectTransform>();
     auto from = rect->AnchoredPosition().y;
     auto to = rect->LocalRect().min.y - YMove;
-    co_await WhileHeld(_finishTween, _tweens.Value(from, to, ChoiceAnimationTime, [card = engine::Weak(rect)](float y) {
+    co_await WhileHeld(&_finishTween, _tweens.Value(from, to, ChoiceAnimationTime, [card = engine::Weak(rect)](float y) {
         if (card)
             card->SetAnchoredPosition({card->AnchoredPosition().x, y});
     }, engine::Ease::InBack, this));
@@ -98,7 +98,7 @@ engine::Task<> ChoiceCardsButton::MoveToPosition()
         co_return;
     auto& pause = _pauseManager;
     co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
-    co_await WhileHeld(_hideTween, _tweens.Move(GetNode(), target, ChoiceAnimationTime, engine::Ease::OutBack));
+    co_await WhileHeld(&_hideTween, _tweens.Move(GetNode(), target, ChoiceAnimationTime, engine::Ease::OutBack));
 }
 
 void ChoiceCardsButton::SetPause(bool isPaused)

@@ -43,7 +43,7 @@ protected:
 
 private:
     engine::Task<> Tap();
-    engine::Task<> WhileHeld(engine::TweenPtr& slot, engine::TweenPtr tween);
+    engine::Task<> WhileHeld(engine::TweenPtr* slot, engine::TweenPtr tween);
 
     engine::TweenRunner& _tweens;
     services::pause::IPauseManager& _pauseManager;

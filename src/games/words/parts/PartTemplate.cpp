@@ -1,4 +1,4 @@
-#include "games/words/parts/PartTemplate.h"
+#include "games/words/stages/StageTemplates.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Node.h"

@@ -1,11 +1,8 @@
 #include "games/words/scene/WordStageTemplates.h"
 
-#include "games/words/choice/ChoiceTemplate.h"
-#include "games/words/drag/DragAndDropTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
-#include "games/words/parts/PartTemplate.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
-#include "games/words/speak/SpeakAndRepeatTemplate.h"
+#include "games/words/stages/StageTemplates.h"
 
 namespace mibble::games::words {
 

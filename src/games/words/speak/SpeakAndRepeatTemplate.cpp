@@ -1,4 +1,4 @@
-#include "games/words/speak/SpeakAndRepeatTemplate.h"
+#include "games/words/stages/StageTemplates.h"
 
 #include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
