@@ -1,6 +1,7 @@
 #include "games/words/scene/WordStageTemplates.h"
 
 #include "games/words/flow/LearningWordsMiniGameState.h"
+#include "games/words/jump_over/JumpOverTemplate.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
 
 namespace mibble::games::words {
@@ -10,6 +11,7 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     using enum LearningWordsMiniGameState;
     using minigame::StageValue;
     return {
+        {StageValue::Of(JumpOver), JumpOverTemplate},
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
     };
 }
