@@ -1,5 +1,6 @@
 #include "games/words/scene/WordStageTemplates.h"
 
+#include "games/words/drawing/DrawTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
 #include "games/words/jump_over/JumpOverTemplate.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
@@ -13,6 +14,7 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     return {
         {StageValue::Of(JumpOver), JumpOverTemplate},
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
+        {StageValue::Of(Drawing), DrawTemplate},
     };
 }
 
