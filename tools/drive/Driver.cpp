@@ -191,6 +191,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
         Json overlay = Json::parse(in, nullptr, false);
         if (!in || overlay.is_discarded() || !overlay.is_object())
             throw std::invalid_argument("--config takes a file with one JSON object: " + driverOptions.configFile.string());
+        options.remoteDefaultsOverlay = overlay.dump();
     }
     _impl = std::make_unique<Impl>(*this);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);

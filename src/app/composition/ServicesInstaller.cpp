@@ -19,6 +19,7 @@
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ports/Audio.h"
 #include "engine/ports/Clock.h"
@@ -85,6 +86,17 @@ void InstallRemoteConfig(engine::Container& c, std::string defaults)
     });
 }
 
+std::string WithOverlay(const std::string& defaults, const std::string& overlay)
+{
+    if (overlay.empty())
+        return defaults;
+    auto merged = engine::json::Parse(defaults);
+    auto members = engine::json::Parse(overlay);
+    for (const auto& [key, value] : members.items())
+        merged[key] = value;
+    return merged.dump();
+}
+
 std::string RemoteText(engine::Container& c, const std::string& key)
 {
     return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
@@ -128,7 +140,8 @@ void InstallServices(App& app)
     c.BindSingle<content::assets::AssetCatalogue>([](engine::Container&) { return new content::assets::AssetCatalogue(); });
     content::assets::InstallAssetsService(c, c.Resolve<content::assets::AssetCatalogue>());
     analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
-    InstallRemoteConfig(c, app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"));
+    InstallRemoteConfig(c, WithOverlay(app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"),
+                                       app.Options().remoteDefaultsOverlay));
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
     audio::InstallAudioService(c, engine, *app.Ports().audio);
     input::InstallInputService(c, engine);

@@ -1,4 +1,4 @@
-#include "WordWorld.h"
+#include "WordStageWorld.h"
 
 #include "games/words/choice/ChoiceContext.h"
 
@@ -58,7 +58,7 @@ TEST(ChoiceDraw, EveryOtherWordCanBeDrawn)
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c", "d", "cat"}));
 }
 
-class ChoiceWorld : public WordWorld {
+class ChoiceWorld : public WordStageWorld {
 public:
     ChoiceWorld()
     {

@@ -1,4 +1,4 @@
-#include "WordWorld.h"
+#include "WordStageWorld.h"
 
 #include "games/words/drag/DragAndDropMiniGame.h"
 #include "games/words/parts/PartContext.h"
@@ -8,7 +8,7 @@
 namespace mibble::games::words::testing {
 namespace {
 
-class DragWorld : public WordWorld {
+class DragWorld : public WordStageWorld {
 public:
     DragWorld()
     {
@@ -52,7 +52,7 @@ TEST(DragAndDrop, AReleaseAnywhereGlidesThePictureHomeAndEndsTheStageOnce)
 
 TEST(CollectParts, WithoutTheVoiceLinesClipTheChildMayDragAsSoonAsTheHalvesHaveFlown)
 {
-    WordWorld world;
+    WordStageWorld world;
     auto& node = world.Root().AddChild("PartContext");
     node.Add<engine::RectTransform>().Stretch();
     auto& full = node.AddChild("FullImage");

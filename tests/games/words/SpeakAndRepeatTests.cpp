@@ -1,4 +1,4 @@
-#include "WordWorld.h"
+#include "WordStageWorld.h"
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +16,7 @@ constexpr double kTurn = 1.0;
 // The card's celebration of an answer.
 constexpr double kCard = SpeakAndRepeat::CardAnimationTime;
 
-class SpeakWorld : public WordWorld {
+class SpeakWorld : public WordStageWorld {
 public:
     SpeakWorld()
     {

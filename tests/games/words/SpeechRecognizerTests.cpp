@@ -1,4 +1,4 @@
-#include "WordWorld.h"
+#include "WordStageWorld.h"
 
 #include "engine/core/Log.h"
 #include "games/words/speech/SpeechRecognizer.h"
@@ -8,7 +8,7 @@
 namespace mibble::games::words::testing {
 namespace {
 
-class RecognizerWorld : public WordWorld {
+class RecognizerWorld : public WordStageWorld {
 public:
     SpeechRecognizer& Make(std::string variants)
     {

@@ -1,106 +1,90 @@
-// The word stages in a running engine: the stage framework's fakes, sounds that take time, and a speech bridge
-// over a recogniser the test speaks through.
+// The whole app on the driver, past onboarding, with the word stages listed in the remote configuration, and the
+// game events it sends read back from its log.
 #pragma once
-#include "StageWorld.h"
+#include "Driver.h"
 
-#include "engine/tasks/Waits.h"
-#include "services/input/IInputService.h"
-#include "services/speech/SpeechToText.h"
-#include "utils/events/ListenerList.h"
-#include "engine/storage/PreferenceStore.h"
-#include "platform/files/PosixFileSystem.h"
-#include "../../platform/TempFolder.h"
+#include "app/composition/App.h"
+#include "engine/app/Engine.h"
+#include "engine/di/Container.h"
+#include "services/audio/SoundSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace mibble::games::words::testing {
 
-using namespace minigame::testing;
+struct GameEvent {
+    std::string action, level, step;
+    bool operator==(const GameEvent&) const = default;
+};
 
-// Every sound lasts `seconds` of unpaused time; the journal holds the id of each one started.
-class TimedAudio final : public services::audio::IAudioService {
+inline std::ostream& operator<<(std::ostream& out, const GameEvent& e) { return out << e.action << " " << e.level << " " << e.step; }
+
+class WordWorld {
 public:
-    explicit TimedAudio(services::pause::IPauseManager& pause) : _pause(pause) {}
-    services::audio::SourceHandle GetSource(const std::string& id) override
+    explicit WordWorld(const std::string& stages, const std::string& name = "words")
     {
-        ids.push_back(id);
-        return {};
+        _data = std::filesystem::temp_directory_path() / ("mibble-words-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(_data);
+        std::filesystem::create_directories(_data / "data");
+        std::ofstream(_data / "data" / "preferences.json")
+            << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", )"
+            << R"("savedKeys/__dic_keys__": "OnBoardingCompleted"})";
+        std::ofstream(_data / "config.json") << R"({"learningWordsMiniGameStages": )" << stages << "}";
+        app::AppOptions options;
+        options.dataDir = _data / "data";
+        options.settingsFile = _data / "settings.json";
+        app::ResolveAppOptions(options, "1280x720", TEST_BINARY);
+        driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{1, "2026-01-31T09:00:00", _data / "config.json"});
     }
-    void ReleaseSource(services::audio::SourceHandle) override { ++released; }
-    engine::Task<> PlayAudio(services::audio::SourceHandle, services::audio::AdditionalCondition condition) override
+    ~WordWorld()
     {
-        if (condition && !condition())
-            co_return;
-        co_await engine::WaitWhile([this] { return _pause.IsPaused(); });
-        ++started;
+        driver.reset();
+        std::filesystem::remove_all(_data);
     }
-    void PauseAudio(services::audio::SourceHandle) override {}
-    void UnpauseAudio(services::audio::SourceHandle) override {}
-    engine::Task<> WaitForAudioFinish(services::audio::SourceHandle, services::audio::AdditionalCondition condition) override
-    {
-        for (double left = seconds; left > 0 && (!condition || condition());) {
-            co_await engine::NextFrame();
-            if (!_pause.IsPaused())
-                left -= 1.0 / 60;
-        }
-    }
-    bool CheckForAudioFinish(services::audio::SourceHandle, services::audio::IgnorePause, services::audio::AdditionalCondition) override { return true; }
-    void SetMusicLevel(float) override {}
-    void SetSFXLevel(float) override {}
-    engine::Subscription OnSoundStarted(std::function<void(const std::string&)>) override { return {}; }
 
-    double seconds = 0.5;
-    int started = 0;
-    int released = 0;
-    std::vector<std::string> ids;
+    // Runs a command that must succeed, keeping the game events and sounds it reports.
+    nlohmann::json Do(const std::string& line)
+    {
+        auto answer = driver->Execute(line);
+        EXPECT_TRUE(answer["ok"]) << line << ": " << answer.value("error", "");
+        static const std::regex action(R"(Action:</b> (\w+))"), level(R"(lvl_name (\S+))"), step(R"(lvl_step (\w+))");
+        for (const auto& entry : answer["log"]) {
+            auto text = entry.get<std::string>();
+            std::smatch a, l, s;
+            if (text.find("Category:</b> game") == std::string::npos || !std::regex_search(text, a, action))
+                continue;
+            std::regex_search(text, l, level);
+            std::regex_search(text, s, step);
+            events.push_back({a[1], l.empty() ? "" : l[1].str(), s.empty() ? "" : s[1].str()});
+        }
+        for (const auto& sound : answer["sounds"])
+            sounds.push_back(sound.get<std::string>());
+        return answer;
+    }
+    void Open(const std::string& game, const std::string& level)
+    {
+        Do("until MainMenuScreen");
+        Do("open " + game + " " + level);
+    }
+    std::vector<GameEvent> TakeEvents() { return std::exchange(events, {}); }
+    std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
+
+    std::size_t SourcesInUse() { return driver->App().Services().Resolve<services::audio::SoundSystem>().Pool().InUse(); }
+    std::size_t WaitingTasks() { return driver->App().Engine().Tasks().WaitingCount(); }
+
+    std::unique_ptr<drive::Driver> driver;
+    std::vector<GameEvent> events;
+    std::vector<std::string> sounds;
 
 private:
-    services::pause::IPauseManager& _pause;
-};
-
-// What the child says, as the device's recogniser would report it.
-struct ScriptedRecognizer final : engine::ISpeechRecognizer {
-    void Start(std::string expectedWord, std::vector<std::string>) override
-    {
-        listening = true;
-        starts.push_back(std::move(expectedWord));
-    }
-    void Stop() override { listening = false; }
-    std::vector<engine::RecognitionMessage> Poll() override { return std::exchange(pending, {}); }
-    void Partial(std::string text) { pending.push_back({engine::RecognitionMessageKind::PartialResults, std::move(text)}); }
-
-    bool listening = false;
-    std::vector<std::string> starts;
-    std::vector<engine::RecognitionMessage> pending;
-};
-
-// Pointer streams a test raises itself.
-class Fingers final : public services::input::IInputService {
-public:
-    engine::Subscription AddPointerDownListener(services::input::PointerListener listener) override { return down.Add(std::move(listener)); }
-    engine::Subscription AddPointerMoveListener(services::input::PointerListener listener) override { return move.Add(std::move(listener)); }
-    engine::Subscription AddPointerUpListener(services::input::PointerListener listener) override { return up.Add(std::move(listener)); }
-    utils::ListenerList<const services::input::InputPointer&> down, move, up;
-};
-
-class WordWorld : public StageWorld {
-public:
-    minigame::StageKit Kit() { return {pause, timedAudio, *transit, home, tweens}; }
-    // Frames of a clock that moves, as the bridge's time-out reads real time.
-    void Seconds(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            clock.Sleep(kFrame);
-            Frame();
-        }
-    }
-    void Pause(bool paused) { pause.SetPause(paused, services::pause::PauseCallType::Default); }
-
-    TimedAudio timedAudio{pause};
-    Fingers input;
-    fixtures::TempFolder folder;
-    platform::PosixFileSystem files;
-    engine::PreferenceStore preferences{files, folder / "preferences.json"};
-    ScriptedRecognizer recognizer;
-    services::SpeechToText& bridge = services::SpeechToText::Instance(Root().GetScene(), recognizer, clock, preferences);
+    std::filesystem::path _data;
 };
 
 } // namespace mibble::games::words::testing

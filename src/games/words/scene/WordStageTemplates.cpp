@@ -1,6 +1,8 @@
 #include "games/words/scene/WordStageTemplates.h"
 
+#include "games/words/drawing/DrawTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
+#include "games/words/jump_over/JumpOverTemplate.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
 #include "games/words/stages/StageTemplates.h"
 
@@ -11,8 +13,10 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     using enum LearningWordsMiniGameState;
     using minigame::StageValue;
     return {
+        {StageValue::Of(JumpOver), JumpOverTemplate},
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
         {StageValue::Of(ChoiceCard), ChoiceTemplate},
+        {StageValue::Of(Drawing), DrawTemplate},
         {StageValue::Of(CollectionPart), PartTemplate},
         {StageValue::Of(SpeakAndRepeatOutLout), SpeakAndRepeatStage},
         {StageValue::Of(DragAndDropPart), DragAndDropTemplate},
