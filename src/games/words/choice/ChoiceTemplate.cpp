@@ -18,8 +18,9 @@ namespace {
 
 constexpr const char* kAsker = "ChoiceContext";
 constexpr int kCards = 3;
-constexpr float kCardSize = 300;
-constexpr float kGap = 340;
+// Three cards with room at their sides on a 4:3 screen.
+constexpr float kCardSize = 264;
+constexpr float kGap = 300;
 constexpr float kRowY = 10;
 
 engine::Task<engine::SpriteRef> WordSprite(ILearningWordsAssetAdapter* adapter, content::Game game, std::string word)

@@ -17,7 +17,8 @@ namespace mibble::games::words {
 
 namespace {
 constexpr const char* kAsker = "DragAndDropMiniGame";
-constexpr glm::vec2 kMibbleFeet{-480, -250};
+// From the stage's left edge, so that Mibble stays whole on a 4:3 screen.
+constexpr glm::vec2 kMibbleFeet{160, -250};
 constexpr float kMibbleHeight = 300;
 constexpr glm::vec2 kPicturePlace{-130, 10};
 constexpr glm::vec2 kOutlinePlace{300, 10};
@@ -34,7 +35,7 @@ minigame::IMiniGame& DragAndDropTemplate(engine::Node& parent, engine::Container
 
     auto& root = AddStageRoot(parent, kAsker);
     AddWordBackdrop(root, container);
-    auto& mibbleNode = ui::AddRect(root, "Mibble", {0.5f, 0.5f}, kMibbleFeet, {10, 10}).GetNode();
+    auto& mibbleNode = ui::AddRect(root, "Mibble", {0, 0.5f}, kMibbleFeet, {10, 10}).GetNode();
     auto& mibble = AddStageMibble(mibbleNode, container, kMibbleHeight);
 
     auto& card = ui::AddRect(root, "OutlineCard", {0.5f, 0.5f}, kOutlinePlace, {kOutlineCard, kOutlineCard});
