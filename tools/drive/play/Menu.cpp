@@ -177,9 +177,15 @@ void ReturnHome(Finger& finger)
             finger.Wait(0.1);
         }
     };
-    waitFor([&] { return finger.Find("HomeButton") != nullptr; }, "the home button");
-    finger.Tap(*finger.Find("HomeButton"));
-    waitFor([&] { return finger.Find("MenuButton") != nullptr; }, "the pause screen");
+    // The button is locked while a stage comes in or goes out, so tap again, as a finger would, until it opens.
+    waitFor([&] {
+        if (finger.Find("MenuButton"))
+            return true;
+        if (const auto* home = finger.Find("HomeButton"))
+            finger.Tap(*home);
+        finger.Wait(0.4);
+        return finger.Find("MenuButton") != nullptr;
+    }, "the pause screen");
     finger.Tap(*finger.Find("MenuButton"));
     waitFor([&] { return MenuTakesTaps(finger); }, "the menu");
 }

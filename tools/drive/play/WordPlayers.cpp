@@ -18,7 +18,7 @@ void AddWordPlayers(PlayerTable& table)
     };
     // Taps the picture where it is opaque, a little apart each time; the stage drops taps while a spot pops.
     table["DrawMiniGame"] = [](Finger& finger, const engine::Node&) {
-        const auto* item = finger.Find("PaintItem");
+        const auto* item = finger.Find("Outline");
         if (!item)
             return false;
         static constexpr float kSpots[][2] = {{0.5f, 0.5f}, {0.42f, 0.58f}, {0.58f, 0.45f}, {0.5f, 0.38f}, {0.45f, 0.5f}, {0.55f, 0.55f}};
