@@ -1,9 +1,6 @@
 #include "games/words/scene/WordStageTemplates.h"
 
-#include "games/words/drawing/DrawTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
-#include "games/words/jump_over/JumpOverTemplate.h"
-#include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
 
 namespace mibble::games::words {
 
