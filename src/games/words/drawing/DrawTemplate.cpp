@@ -1,4 +1,4 @@
-#include "games/words/drawing/DrawTemplate.h"
+#include "games/words/scene/WordStageTemplates.h"
 
 #include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
@@ -20,10 +20,10 @@ namespace {
 constexpr const char* kAsker = "DrawMiniGame";
 // Canvas units from the screen's centre: the picture in the middle on a card, Mibble beside it, clear of it
 // down to 4:3.
-constexpr glm::vec2 kPicturePlace{40, 20};
-constexpr float kPictureSide = 420;
-constexpr float kCardSide = 500;
-constexpr glm::vec2 kMibblePlace{-360, -270};
+constexpr glm::vec2 kPicturePlace{70, 20};
+constexpr float kPictureSide = 390;
+constexpr float kCardSide = 460;
+constexpr glm::vec2 kMibblePlace{-350, -270};
 constexpr float kMibbleHeight = 240;
 
 engine::Picture& AddPicture(engine::Node& node)

@@ -197,6 +197,8 @@ void JumpOverMiniGame::SetPause(bool isPaused)
 {
     _isPaused = isPaused;
     _sounds.SetPause(isPaused);
+    if (_parts.confetti)
+        _parts.confetti->SetPaused(isPaused);
     if (_moveAnimation && _moveAnimation->Active()) {
         if (isPaused)
             _moveAnimation->Pause();

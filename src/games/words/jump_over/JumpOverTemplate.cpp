@@ -1,4 +1,4 @@
-#include "games/words/jump_over/JumpOverTemplate.h"
+#include "games/words/scene/WordStageTemplates.h"
 
 #include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"

@@ -10,7 +10,6 @@
 #include "games/words/flow/LearningWordsMiniGameManager.h"
 #include "games/words/flow/LearningWordsMiniGameStateMachine.h"
 #include "games/words/scene/WordStageTemplates.h"
-#include "games/words/stages/StageTemplates.h"
 #include "minigame/MiniGameInstallers.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "ui/screens/ScreenParts.h"

@@ -1,10 +1,6 @@
 #include "games/words/scene/WordStageTemplates.h"
 
-#include "games/words/drawing/DrawTemplate.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
-#include "games/words/jump_over/JumpOverTemplate.h"
-#include "games/words/speak/LearningWordsSpeakOutLoutTemplate.h"
-#include "games/words/stages/StageTemplates.h"
 
 namespace mibble::games::words {
 

@@ -1,4 +1,4 @@
-#include "games/words/stages/StageTemplates.h"
+#include "games/words/scene/WordStageTemplates.h"
 
 #include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
