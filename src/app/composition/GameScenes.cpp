@@ -8,6 +8,7 @@
 #include "games/colors/flow/ColorMiniGameScene.h"
 #include "onboarding/OnBoardingScene.h"
 #include "games/figures/FigureMiniGameScene.h"
+#include "games/words/scene/LearningWordsMiniGameScene.h"
 
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@ std::vector<GameScene> GameSceneList()
         {"ColorMiniGame", games::colors::InstallColorMiniGameScene},
         {"OnBoarding", onboarding::InstallOnBoardingScene},
         {games::figures::kFigureMiniGameScene, games::figures::InstallFigureMiniGameScene},
+        {"LearningWordsMiniGame", games::words::InstallLearningWordsMiniGameScene},
     };
 }
 

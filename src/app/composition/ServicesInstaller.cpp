@@ -20,6 +20,7 @@
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ports/Audio.h"
 #include "engine/ports/Clock.h"
@@ -28,6 +29,7 @@
 #include "engine/ports/Images.h"
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
+#include "engine/ports/Speech.h"
 #include "engine/ports/Video.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
@@ -71,9 +73,13 @@ void BindPorts(App& app, engine::Container& c)
     c.BindInstance(*app.Ports().images);
     c.BindInstance(*app.Ports().device);
     c.BindInstance(*app.Ports().video);
+    c.BindInstance(*app.Ports().speech);
     c.BindInstance(const_cast<Settings&>(app.GetSettings()));
     if (app.Ports().display)
         c.BindInstance(*app.Ports().display);
+    if (app.Ports().video)
+        c.BindInstance(*app.Ports().video);
+    c.BindInstance(app.Events());
 }
 
 void InstallRemoteConfig(engine::Container& c, std::string defaults)

@@ -68,6 +68,8 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::Update(double deltaSeconds)
 {
+    if (_paused)
+        return;
     const auto& s = _settings;
     float dt = static_cast<float>(deltaSeconds);
     bool had = !_particles.empty();

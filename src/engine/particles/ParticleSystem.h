@@ -76,6 +76,9 @@ public:
     void Stop(StopMode mode = StopMode::StopEmitting);
     void Clear();
     bool Emitting() const { return _emitting; }
+    // Holds every particle where it is, and the emission with them, until resumed.
+    void SetPaused(bool paused) { _paused = paused; }
+    bool Paused() const { return _paused; }
     // Emitting, or particles still alive.
     bool Busy() const { return _emitting || !_particles.empty(); }
     // Ends when the system is no longer busy, or when it dies.
@@ -94,6 +97,7 @@ private:
     ParticleSettings _settings;
     std::vector<Particle> _particles;
     bool _emitting = false;
+    bool _paused = false;
     double _time = 0;
     double _owed = 0;
 };

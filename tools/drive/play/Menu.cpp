@@ -70,10 +70,46 @@ bool MenuTakesTaps(Finger& finger)
     return !VisibleTiles(finger).empty();
 }
 
+void WaitForMenu(Finger& finger)
+{
+    for (double waited = 0; !MenuTakesTaps(finger); waited += 0.1) {
+        if (waited > 60)
+            throw std::runtime_error("open: the menu does not take taps");
+        finger.Wait(0.1);
+    }
+    // The rows fill in over the frames after the first tiles show.
+    finger.Wait(2.0);
+}
+
+// The recommended row stands at the top of the menu as it opens; its tiles count from 1, left to right.
+void OpenRecommended(Finger& finger, const std::string& place)
+{
+    WaitForMenu(finger);
+    std::vector<Tile> row;
+    for (auto& tile : VisibleTiles(finger))
+        if (InRecommendedRow(*tile.button) && Inside(tile.rect, finger.Screen()))
+            row.push_back(tile);
+    std::ranges::sort(row, {}, [](const Tile& tile) { return tile.rect.x; });
+    std::size_t index = 0;
+    try {
+        index = std::stoul(place);
+    } catch (const std::exception&) {
+        throw std::invalid_argument("open Recommended takes the place of a tile in its row, from 1");
+    }
+    if (index < 1 || index > row.size())
+        throw std::runtime_error("the recommended row shows " + std::to_string(row.size()) + " tiles, not " + place);
+    const auto& tile = row[index - 1];
+    finger.Tap(tile.rect.x + tile.rect.width / 2.0f, tile.rect.y + tile.rect.height / 2.0f);
+}
+
 } // namespace
 
 void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, content::Game game, const std::string& level)
 {
+    if (game == content::Game::Recommended) {
+        OpenRecommended(finger, level);
+        return;
+    }
     auto levels = order.GetLevelsId(game);
     auto wanted = std::find(levels.begin(), levels.end(), level);
     if (wanted == levels.end())
@@ -84,13 +120,7 @@ void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, conten
     // Rows further down come into view as the finger pushes the list up; at either end, turn round.
     float direction = 1;
     int turns = 0;
-    for (double waited = 0; !MenuTakesTaps(finger); waited += 0.1) {
-        if (waited > 60)
-            throw std::runtime_error("open: the menu does not take taps");
-        finger.Wait(0.1);
-    }
-    // The rows fill in over the frames after the first tiles show.
-    finger.Wait(2.0);
+    WaitForMenu(finger);
     int stuck = 0;
     for (int attempt = 0; attempt < 80 && turns < 3; ++attempt) {
         auto tiles = VisibleTiles(finger);

@@ -8,6 +8,8 @@ PlayerTable AllPlayers()
     AddColorPlayers(table);
     AddOnboardingPlayers(table);
     AddFigurePlayers(table);
+    AddWordPlayers(table);
+    AddWordStagePlayers(table);
     return table;
 }
 

@@ -12,5 +12,8 @@ void AddColorPlayers(PlayerTable& table);
 void AddOnboardingPlayers(PlayerTable& table);
 // The shape game: the falling shapes, the carousels and the card screen.
 void AddFigurePlayers(PlayerTable& table);
+// The word game: jump over, the video and drawing; then choice, the parts, speak and repeat, drag and drop.
+void AddWordPlayers(PlayerTable& table);
+void AddWordStagePlayers(PlayerTable& table);
 
 } // namespace mibble::drive

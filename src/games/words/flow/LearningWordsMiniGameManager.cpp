@@ -1,0 +1,56 @@
+#include "games/words/flow/LearningWordsMiniGameManager.h"
+
+#include "engine/render/Camera.h"
+
+#include <stdexcept>
+
+namespace mibble::games::words {
+
+LearningWordsMiniGameManager::LearningWordsMiniGameManager(minigame::MiniGameServices services, Collaborators collaborators)
+    : MiniGameManager(services)
+    , _collaborators(collaborators)
+{
+}
+
+const content::LearningWordsAssetData& LearningWordsMiniGameManager::CurrentData() const
+{
+    if (!_currentData)
+        throw std::logic_error("No word is loaded yet");
+    return *_currentData;
+}
+
+std::optional<std::string> LearningWordsMiniGameManager::GetBackground() const
+{
+    return _collaborators.backgroundAdapter.GetBackground(GetCurrentGame(), CurrentStage());
+}
+
+LearningWordsMiniGameState LearningWordsMiniGameManager::CurrentKind() const
+{
+    return *CurrentStage().As<LearningWordsMiniGameState>();
+}
+
+engine::Color LearningWordsMiniGameManager::GetBackgroundColor() const
+{
+    return _collaborators.backgroundAdapter.GetBackgroundColor(GetCurrentGame());
+}
+
+std::vector<minigame::StageValue> LearningWordsMiniGameManager::ReadStages()
+{
+    return _collaborators.statesParser.GetStageValues<LearningWordsMiniGameState>(StagesKey());
+}
+
+engine::Task<> LearningWordsMiniGameManager::LoadLevel(std::string level)
+{
+    auto data = co_await _collaborators.assetAdapter.GetDefaultData(GetCurrentGame(), level, {}, false);
+    if (!data)
+        throw std::runtime_error("The word '" + level + "' is not on the device");
+    _currentData = std::move(data);
+}
+
+void LearningWordsMiniGameManager::OnStarted()
+{
+    if (_collaborators.camera)
+        _collaborators.camera->SetBackground(GetBackgroundColor());
+}
+
+} // namespace mibble::games::words

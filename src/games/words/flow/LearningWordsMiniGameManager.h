@@ -1,0 +1,55 @@
+// Plays the words of one topic, each through the remote stage list, on the shared frame. Its own part: a word's
+// record is loaded before its first stage, the fades and the camera take the topic's colour, and the stages ask it
+// for the word and for the backdrop of the kind of stage being played.
+#pragma once
+#include "content/provider/AssetData.h"
+#include "games/words/assets/ILearningWordsAssetAdapter.h"
+#include "games/words/flow/LearningWordsMiniGameState.h"
+#include "minigame/backgrounds/BackgroundAdapter.h"
+#include "minigame/flow/MiniGameManager.h"
+#include "minigame/levels/IMiniGameStatesParser.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mibble::engine {
+class Camera;
+}
+
+namespace mibble::games::words {
+
+class LearningWordsMiniGameManager final : public minigame::MiniGameManager {
+public:
+    static constexpr const char* kStagesKey = "learningWordsMiniGameStages";
+
+    struct Collaborators {
+        ILearningWordsAssetAdapter& assetAdapter;
+        minigame::IMiniGameStatesParser& statesParser;
+        minigame::IBackgroundAdapter& backgroundAdapter;
+        // Takes the topic's colour; may be absent.
+        engine::Camera* camera = nullptr;
+    };
+    LearningWordsMiniGameManager(minigame::MiniGameServices services, Collaborators collaborators);
+
+    // The current word's pictures, sounds and video; it changes only between words, while no stage runs.
+    const content::LearningWordsAssetData& CurrentData() const;
+    std::shared_ptr<const content::LearningWordsAssetData> CurrentDataRef() const { return _currentData; }
+    // The backdrop scene of the topic for the kind of stage being played; none when the topic has none.
+    std::optional<std::string> GetBackground() const;
+    LearningWordsMiniGameState CurrentKind() const;
+    engine::Color GetBackgroundColor() const override;
+    ILearningWordsAssetAdapter& AssetAdapter() { return _collaborators.assetAdapter; }
+
+protected:
+    std::string StagesKey() const override { return kStagesKey; }
+    std::vector<minigame::StageValue> ReadStages() override;
+    engine::Task<> LoadLevel(std::string level) override;
+    void OnStarted() override;
+
+private:
+    Collaborators _collaborators;
+    std::shared_ptr<const content::LearningWordsAssetData> _currentData;
+};
+
+} // namespace mibble::games::words

@@ -1,0 +1,73 @@
+#include "games/words/scene/WordStageTemplates.h"
+
+#include "engine/assets/Pictures.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ports/Video.h"
+#include "games/words/speak/LearningWordsSpeakOutLoutContext.h"
+#include "games/words/stages/WordEffects.h"
+#include "games/words/stages/WordStageParts.h"
+#include "services/audio/SoundSystem.h"
+#include "ui/components/video/VideoView.h"
+#include "ui/screens/ScreenKit.h"
+#include "ui/screens/ScreenParts.h"
+#include "ui/theme/Theme.h"
+
+namespace mibble::games::words {
+
+namespace {
+constexpr const char* kAsker = "LearningWordsSpeakOutLoutContext";
+// The card stands right of the video, clear of it down to 4:3.
+constexpr glm::vec2 kCardPlace{300, 30};
+constexpr float kCardSize = 260;
+constexpr glm::vec2 kVideoPlace{-140, 20};
+constexpr glm::vec2 kVideoSize{600, 338};
+constexpr float kFrame = 16;
+
+// The video in a rounded cream frame; none where videos cannot be decoded.
+engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
+{
+    auto* video = container.TryResolve<engine::IVideo>();
+    if (!video)
+        return nullptr;
+    auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, kVideoSize + glm::vec2(2 * kFrame));
+    auto& plate = frame.GetNode().Add<engine::Picture>();
+    plate.SetSprite(kit.pictures.Load("art/ui/rounded-rect", 2));
+    plate.SetType(engine::ImageType::Sliced);
+    plate.SetPixelsPerUnit(2);
+    plate.SetColor(ui::theme::colors::Cream);
+    auto& screen = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize).GetNode().Add<engine::Picture>();
+    screen.SetColor(ui::theme::colors::SkyTint);
+    auto& sounds = container.Resolve<services::audio::SoundSystem>({}, kAsker).Pool();
+    return &frame.GetNode().Add<ui::VideoView>(*video, sounds, container.TryResolve<engine::IDisplay>(), screen).Player();
+}
+} // namespace
+
+minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, engine::Container& container)
+{
+    auto& kit = container.Resolve<ui::ScreenKit>({}, kAsker);
+    auto stageKit = minigame::StageKit::Resolve(container, kAsker);
+    auto& root = AddStageRoot(parent, kAsker);
+    AddWordBackdrop(root, container);
+    auto* player = AddVideo(root, container, kit);
+
+    auto& card = ui::AddRect(root, "Card", {0.5f, 0.5f}, kCardPlace, {kCardSize, kCardSize});
+    auto& plate = ui::AddFill(card.GetNode(), "Plate").GetNode().Add<engine::Picture>();
+    plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
+    plate.SetColor(ui::theme::colors::Cream);
+    auto& pictureRect = ui::AddRect(card.GetNode(), "Picture", {0.5f, 0.5f}, {0, 6}, {kCardSize - 70, kCardSize - 70});
+    auto& picture = pictureRect.GetNode().Add<engine::Picture>();
+    picture.SetAspect(engine::AspectMode::Preserve);
+    auto& burst = AddConfetti(ui::AddRect(root, "Confetti", {0.5f, 0.5f}, kCardPlace, {10, 10}).GetNode(), container);
+    auto& view = card.GetNode().Add<minigame::SpeakOutLoutView>(stageKit.pauseManager, stageKit.tweens,
+        minigame::SpeakOutLoutView::Parts{card, picture, nullptr, &burst});
+
+    auto& transit = ui::AddFill(root, "Transit").GetNode().Add<engine::Picture>();
+    return root.Add<LearningWordsSpeakOutLoutContext>(stageKit, minigame::SpeakOutLoutContext::Parts{transit, view, player},
+        container.Resolve<minigame::IMiniGameManager>({}, kAsker),
+        container.Resolve<services::remote_config::IRemoteConfigService>({}, kAsker));
+}
+
+} // namespace mibble::games::words

@@ -1,0 +1,30 @@
+#include "games/words/stages/WordStageParts.h"
+
+#include "engine/di/Container.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "games/words/flow/LearningWordsMiniGameManager.h"
+#include "minigame/mibble/MibbleTemplate.h"
+#include "ui/screens/ScreenKit.h"
+#include "ui/screens/ScreenParts.h"
+
+namespace mibble::games::words {
+
+engine::Node& AddStageRoot(engine::Node& parent, std::string name) { return ui::AddFill(parent, std::move(name)).GetNode(); }
+
+void AddWordBackdrop(engine::Node& stage, engine::Container& container)
+{
+    auto& manager = container.Resolve<LearningWordsMiniGameManager>({}, "WordBackdrop");
+    if (auto scene = manager.GetBackground())
+        ui::AddBackdrop(stage, container.Resolve<ui::ScreenKit>({}, "WordBackdrop"), *scene);
+    if (auto* backdrop = stage.Find("Backdrop"))
+        backdrop->SetSiblingIndex(0);
+}
+
+minigame::MibbleAnimationView& AddStageMibble(engine::Node& node, engine::Container& container, float height)
+{
+    return minigame::AddMibbleAnimationView(node, container.Resolve<ui::ScreenKit>({}, "StageMibble"), height,
+        container.Resolve<services::pause::IPauseManager>({}, "StageMibble"));
+}
+
+} // namespace mibble::games::words
