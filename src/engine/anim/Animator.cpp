@@ -87,14 +87,28 @@ void Animator::Enter(const State& state, double fadeSeconds)
     ApplyPose();
 }
 
+double Animator::CurrentStateLength() const
+{
+    if (!_current.state)
+        return 0;
+    double speed = _current.state->speed;
+    return speed > 0 ? _current.state->clip->length / speed : 0;
+}
+
 const AnimatorTransition* Animator::NextTransition()
 {
     for (auto& transition : _transitions) {
         if (!transition.from.empty() && transition.from != _current.state->name)
             continue;
         if (transition.trigger.empty()) {
-            if (!transition.from.empty() && _current.time >= _current.state->clip->length)
-                return &transition;
+            double length = _current.state->clip->length;
+            if (transition.from.empty() || _current.time < length)
+                continue;
+            if (!transition.heldWhile.empty() && GetBool(transition.heldWhile)) {
+                _current.time = length > 0 ? std::fmod(_current.time, length) : 0;
+                continue;
+            }
+            return &transition;
         } else if (_triggers.erase(transition.trigger)) {
             return &transition;
         }
