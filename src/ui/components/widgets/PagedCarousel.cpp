@@ -31,6 +31,7 @@ void PagedCarousel::Start()
         engine::Log::Error("RectTransform not found on the GridLayoutGroup. Make sure it is present.");
         return;
     }
+    _grid->startAxis = _settings.layoutType == LayoutType::Vertical ? engine::Axis::Vertical : engine::Axis::Horizontal;
     int perPage = std::max(_grid->columns, 1);
     _totalPages = int((_grid->GetNode().ChildCount() + std::size_t(perPage) - 1) / std::size_t(perPage));
     _targetPosition = 0;
