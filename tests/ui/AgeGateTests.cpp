@@ -12,7 +12,6 @@
 
 #include "navigation/installers/NavigatorInstallers.h"
 #include "navigation/queue/QueueNavigator.h"
-#include "platform/clock/Clocks.h"
 #include "platform/text/SdlFonts.h"
 #include "services/bootstrap/IBootstrapService.h"
 #include "utils/misc/NodeSearch.h"
@@ -43,7 +42,7 @@ struct GateWorld {
         kit = std::make_unique<ui::ScreenKit>(ui::ScreenKit{world.display, cameraNode.Add<engine::Camera>(), pack.pictures, pack.files, face});
         container.BindInstance(*kit);
         container.BindInstance(tweens);
-        container.BindInstance<engine::IClock>(clock);
+        container.BindInstance(localNow, ui::age_gate::kLocalNow);
         container.BindInstance<services::saving::ISavingService>(*saved.saving);
         container.BindInstance<analytics::IAnalyticsService>(analytics);
         container.BindInstance(bus);
@@ -91,7 +90,7 @@ struct GateWorld {
     platform::SdlFonts fonts;
     std::shared_ptr<engine::Typeface> face = std::make_shared<engine::Typeface>(fonts, std::string(MIBBLE_TEST_PACK) + "/fonts/Andika-Bold.ttf");
     std::unique_ptr<ui::ScreenKit> kit;
-    platform::VirtualClock clock{kNow};
+    ui::age_gate::LocalNow localNow = [] { return std::chrono::local_seconds(std::chrono::floor<std::chrono::seconds>(kNow).time_since_epoch()); };
     engine::TweenRunner tweens;
     engine::Subscription ticking;
     fixtures::SavedData saved;
@@ -179,11 +178,10 @@ TEST(AgeGate, ClosingGivesFalseAndKeysOrClosesDuringTheFadeOutAreIgnored)
 TEST(AgeGate, OnlyATallScreenKeepsMibbleAndTheTallLayout)
 {
     engine::TweenRunner tweens;
-    platform::VirtualClock clock{kNow};
     for (auto [size, shifted] : {std::pair{engine::Size{1080, 1920}, true}, {engine::Size{1080, 2340}, false}, {engine::Size{1280, 720}, true}}) {
         engine::testing::FakeDisplay display;
         display.size = size;
-        BaseAgeAlert gate(tweens, clock, &display, {});
+        BaseAgeAlert gate(tweens, {}, &display, {});
         EXPECT_EQ(gate.Is16by9(), shifted) << size.width << "x" << size.height;
     }
 }

@@ -47,6 +47,7 @@
 #include "services/session/SessionInstaller.h"
 #include "services/settings/SettingsInstallers.h"
 #include "services/timers/TimersInstaller.h"
+#include "ui/screens/age_gate/BaseAgeAlert.h"
 #include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
 #include "ui/theme/Theme.h"
 
@@ -141,6 +142,9 @@ void InstallServices(App& app)
          [&c](const std::string& key) { return RemoteText(c, key); }},
         [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); });
     permissions::InstallPermissionService(c, *app.Ports().permissions, app.Preferences());
+    c.BindSingle<ui::age_gate::LocalNow>(
+        [clock = app.Ports().clock.get()](engine::Container&) { return new ui::age_gate::LocalNow([clock] { return platform::LocalTime(clock->Now()); }); },
+        ui::age_gate::kLocalNow);
     app::debug::InstallGameDebugService(c, engine, app.Options().packDir / ui::theme::type::Font);
     notification::InstallNotificationService(
         c, {app.Ports().reminders, [&c](const std::string& key) { return RemoteText(c, key); },

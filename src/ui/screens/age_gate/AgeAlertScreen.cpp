@@ -6,10 +6,10 @@
 
 namespace mibble::ui::age_gate {
 
-AgeAlertScreen::AgeAlertScreen(engine::TweenRunner& tweens, engine::IClock& clock, const engine::IDisplay* display, Threshold threshold,
+AgeAlertScreen::AgeAlertScreen(engine::TweenRunner& tweens, LocalNow localNow, const engine::IDisplay* display, Threshold threshold,
                                services::saving::ISavingService& savingService, analytics::IAnalyticsService& analyticsService,
                                engine::SignalBus& signalBus)
-    : BaseAgeAlert(tweens, clock, display, threshold), _savingService(savingService), _analyticsService(analyticsService), _signalBus(signalBus)
+    : BaseAgeAlert(tweens, std::move(localNow), display, threshold), _savingService(savingService), _analyticsService(analyticsService), _signalBus(signalBus)
 {
 }
 

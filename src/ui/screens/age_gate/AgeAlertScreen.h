@@ -15,7 +15,7 @@ class AgeAlertScreen : public BaseAgeAlert {
 public:
     static constexpr const char* AGE_IS_VALID = "AGE_IS_VALID";
 
-    AgeAlertScreen(engine::TweenRunner& tweens, engine::IClock& clock, const engine::IDisplay* display, Threshold threshold,
+    AgeAlertScreen(engine::TweenRunner& tweens, LocalNow localNow, const engine::IDisplay* display, Threshold threshold,
                    services::saving::ISavingService& savingService, analytics::IAnalyticsService& analyticsService, engine::SignalBus& signalBus);
 
 protected:

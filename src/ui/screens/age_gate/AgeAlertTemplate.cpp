@@ -14,7 +14,6 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
-#include "engine/ports/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
@@ -101,7 +100,7 @@ AgeAlertScreen& BuildAgeAlert(engine::Node& parent, engine::Container& container
     auto& kit = container.Resolve<ScreenKit>({}, "AgeAlertScreen");
     auto& tweens = container.Resolve<engine::TweenRunner>({}, "AgeAlertScreen");
     ModalFrame frame = AddModalFrame(parent, "AgeAlertScreen", kit, tweens, kPopupSize);
-    auto& gate = frame.root.Add<AgeAlertScreen>(tweens, container.Resolve<engine::IClock>({}, "AgeAlertScreen"), &kit.display,
+    auto& gate = frame.root.Add<AgeAlertScreen>(tweens, container.Resolve<LocalNow>(kLocalNow, "AgeAlertScreen"), &kit.display,
                                                 BaseAgeAlert::ThresholdFrom(container),
                                                 container.Resolve<services::saving::ISavingService>({}, "AgeAlertScreen"),
                                                 container.Resolve<analytics::IAnalyticsService>({}, "AgeAlertScreen"),

@@ -3,10 +3,8 @@
 #include "ui/screens/age_gate/Keypad.h"
 
 #include "navigation/queue/QueueNavigator.h"
-#include "platform/clock/LocalTime.h"
 
 #include "engine/di/Container.h"
-#include "engine/ports/Clock.h"
 #include "engine/ports/Display.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
@@ -36,8 +34,8 @@ BaseAgeAlert::Threshold BaseAgeAlert::ThresholdFrom(engine::Container& container
     return threshold;
 }
 
-BaseAgeAlert::BaseAgeAlert(engine::TweenRunner& tweens, engine::IClock& clock, const engine::IDisplay* display, Threshold threshold)
-    : DefaultModal(tweens), _tweens(tweens), _clock(clock), _display(display), _minAgeThreshold(threshold.minAgeThreshold),
+BaseAgeAlert::BaseAgeAlert(engine::TweenRunner& tweens, LocalNow localNow, const engine::IDisplay* display, Threshold threshold)
+    : DefaultModal(tweens), _tweens(tweens), _localNow(std::move(localNow)), _display(display), _minAgeThreshold(threshold.minAgeThreshold),
       _passThroughMinAge(threshold.passThroughMinAge)
 {
 }
@@ -59,7 +57,7 @@ int BaseAgeAlert::ReadUserAge() const
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
     if (error != std::errc{} || text.empty())
         return -1;
-    auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(platform::LocalTime(_clock.Now())));
+    auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(_localNow()));
     return int(today.year()) - year;
 }
 

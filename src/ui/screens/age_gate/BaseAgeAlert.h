@@ -8,9 +8,10 @@
 #include "engine/tasks/CompletionSource.h"
 
 #include <array>
+#include <chrono>
+#include <functional>
 
 namespace mibble::engine {
-class IClock;
 class IDisplay;
 class Node;
 } // namespace mibble::engine
@@ -19,6 +20,10 @@ namespace mibble::ui::age_gate {
 
 class DigitButton;
 class DigitInput;
+
+// What the wall clock shows where the device is; the app gives it, bound under kLocalNow.
+using LocalNow = std::function<std::chrono::local_seconds()>;
+inline constexpr const char* kLocalNow = "LocalNow";
 
 class BaseAgeAlert : public DefaultModal {
 public:
@@ -46,7 +51,7 @@ public:
         engine::Button* eraseButton = nullptr;
     };
     // `display` may be null where nothing is drawn; the gate then counts as a short screen.
-    BaseAgeAlert(engine::TweenRunner& tweens, engine::IClock& clock, const engine::IDisplay* display, Threshold threshold);
+    BaseAgeAlert(engine::TweenRunner& tweens, LocalNow localNow, const engine::IDisplay* display, Threshold threshold);
     void ConstructKeypad(Keypad keypad);
 
     // True once the age reached the threshold; false when it did not, or when the gate was closed without a pass.
@@ -76,7 +81,7 @@ private:
     static engine::Task<> ResetSoon(engine::Weak<BaseAgeAlert> self);
 
     engine::TweenRunner& _tweens;
-    engine::IClock& _clock;
+    LocalNow _localNow;
     const engine::IDisplay* _display;
     int _minAgeThreshold;
     bool _passThroughMinAge;
