@@ -27,6 +27,10 @@ struct AnimatorTransition {
     std::string heldWhile;
 };
 
+// A state that clears every trigger on each of its updates, so triggers set while it plays are dropped instead of
+// firing a transition later.
+enum class StateTriggers { Keep, Reset };
+
 class Animator : public Component {
 public:
     // Finds the sprite a sprite track names.
@@ -36,7 +40,7 @@ public:
     explicit Animator(SpriteLookup sprites = {}, float unitsPerPixel = 1) : _sprites(std::move(sprites)), _unitsPerPixel(unitsPerPixel) {}
 
     // The first state added is where the animator starts.
-    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1);
+    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1, StateTriggers triggers = StateTriggers::Keep);
     void AddTransition(AnimatorTransition transition);
 
     // A trigger stays set until a transition uses it or it is reset.
@@ -67,6 +71,7 @@ private:
         std::string name;
         std::shared_ptr<const Clip> clip;
         double speed;
+        StateTriggers triggers;
     };
     struct Playing {
         const State* state = nullptr;
