@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace mibble::app::debug {
 
@@ -114,10 +115,16 @@ void ImGuiLayer::Feed(const engine::WindowEvent& event)
     float density = _engine.Display() ? _engine.Display()->Density() : 1;
     if (auto* pointer = std::get_if<engine::PointerEvent>(&event)) {
         io.MousePos = {pointer->x * density, pointer->y * density};
-        if (pointer->phase == engine::PointerPhase::Down)
+        if (pointer->phase == engine::PointerPhase::Down) {
             io.MouseDown[0] = true;
-        else if (pointer->phase != engine::PointerPhase::Move)
-            io.MouseDown[0] = false;
+            _pressedSinceDraw = true;
+        } else if (pointer->phase != engine::PointerPhase::Move) {
+            // A tap quicker than a frame still has to be seen pressed by one frame of the panels.
+            if (_pressedSinceDraw)
+                _releaseAfterDraw = true;
+            else
+                io.MouseDown[0] = false;
+        }
     } else if (auto* wheel = std::get_if<engine::WheelEvent>(&event)) {
         io.MouseWheel += wheel->dy;
     } else if (auto* key = std::get_if<engine::KeyEvent>(&event)) {
@@ -145,6 +152,9 @@ void ImGuiLayer::Draw(engine::IDisplay& display)
         if (*panel.alive)
             panel.draw();
     ImGui::Render();
+    _pressedSinceDraw = false;
+    if (std::exchange(_releaseAfterDraw, false))
+        io.MouseDown[0] = false;
 
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;

@@ -44,6 +44,8 @@ private:
     std::shared_ptr<engine::ITexture> _font;
     std::vector<Panel> _panels;
     double _elapsed = 0;
+    bool _pressedSinceDraw = false;
+    bool _releaseAfterDraw = false;
     engine::Subscription _events, _frames, _overlay;
 };
 
