@@ -1,5 +1,6 @@
 #include "ContentFixture.h"
 
+#include "content/remote/RemoteAssetsProvider.h"
 #include "content/remote/RemoteImageLoader.h"
 #include "content/video/AddressableVideoPlayer.h"
 
@@ -75,6 +76,18 @@ TEST(RemoteImageLoader, OverlappingDownloadsAreEachCachedUnderTheirOwnAddress)
     auto missing = loader.GetTexture(server.Url("/missing.png"));
     ASSERT_TRUE(device.StepUntil([&] { return missing.Done(); }));
     EXPECT_THROW(missing.Result(), std::runtime_error);
+}
+
+TEST(RemoteAssetsProvider, GivesOnlyWhatIsCachedAndNothingBeforeItStarts)
+{
+    fixtures::Device device;
+    engine::PreferenceStore preferences(device.files, device.data.Path() / "preferences.json");
+    content::remote::RemoteAssetsProvider provider({device.http, device.files, preferences, device.codec, device.audio, nullptr, device.data.Path()});
+    auto early = provider.GetSprite("art/never", true);
+    EXPECT_THROW(early.Result(), std::logic_error);
+    provider.Initialize();
+    EXPECT_FALSE(device.Await(provider.GetSprite("art/never", true)));
+    EXPECT_FALSE(device.Await(provider.GetAudioClip("sounds/never", false)));
 }
 
 // Clips the test hands out when it likes, by reference.

@@ -1,5 +1,6 @@
 #include "TweenWorld.h"
 
+#include "ui/components/widgets/BoundInfinityScrollRectPanel.h"
 #include "ui/components/widgets/PText.h"
 #include "ui/components/widgets/PagedCarousel.h"
 #include "ui/components/widgets/SnappingScroll.h"
@@ -151,6 +152,26 @@ TEST(InfinityScroll, DraggedPastTheEdgeTheLastItemComesToTheFrontInTheSameFrame)
     EXPECT_LT(x, 5) << "shifted back by one pitch";
     EXPECT_GT(x, -70);
     world.Up(340, 360);
+}
+
+TEST(BoundInfinityScrollRectPanel, FollowsTheScrollAndMovesItsOwnItemsRoundWithIt)
+{
+    ScrollWorld world;
+    auto& scroll = world.Make<InfinityScroll>(14);
+    auto& labels = world.AddRect(world.Root(), "Labels", {0, -100}, {980, 40});
+    for (int i = 0; i < 14; ++i)
+        world.AddRect(labels.GetNode(), "Label" + std::to_string(i), {0, 0}, {70, 40});
+    world.Root().Add<BoundInfinityScrollRectPanel>(labels, scroll);
+    world.Frame();
+    world.Down(300, 360);
+    world.Move(320, 360);
+    world.Move(340, 360);
+    world.Up(340, 360);
+    EXPECT_EQ(labels.GetNode().Child(0).Name(), "Label13");
+    EXPECT_FLOAT_EQ(labels.GetNode().WorldPosition().x, scroll.Content()->GetNode().WorldPosition().x);
+    SnapTo(scroll, *world.Root().Find("Viewport/Content/Item4")->Get<RectTransform>(), 0);
+    world.Frame();
+    EXPECT_FLOAT_EQ(labels.GetNode().WorldPosition().x, scroll.Content()->GetNode().WorldPosition().x);
 }
 
 TEST(ToggleAndSwitch, TheStateIsPublishedFirstAndASwitchSlidesOnlyWhenItChanges)
