@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "ContentServer.h"
 
 #include "content/remote/RemoteAssetsProvider.h"
 #include "content/remote/RemoteImageLoader.h"
@@ -12,7 +13,6 @@
 #include "platform/clock/Clocks.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <map>
 #include <thread>
@@ -27,55 +27,32 @@ TEST(RemoteImageLoader, HashesKeepPlusAndTurnSlashesIntoOnes)
     EXPECT_EQ(RemoteImageLoader::GetHash("http://x/15"), "xpIK5wuU+WpKeDlx1BJ+MQ==");
 }
 
-// Two pictures of different sizes, the first one slow, and a missing one.
-struct PictureServer {
-    PictureServer()
-    {
-        server.Get("/slow.png", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            response.set_content(fixtures::PngFile(4, 4), "image/png");
-        });
-        server.Get("/fast.png", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(fixtures::PngFile(8, 8), "image/png");
-        });
-        // One request a connection, so that stopping never waits for an idle one.
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~PictureServer()
-    {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-};
-
 TEST(RemoteImageLoader, OverlappingDownloadsAreEachCachedUnderTheirOwnAddress)
 {
     fixtures::Device device;
     engine::PreferenceStore preferences(device.files, device.data.Path() / "preferences.json");
     RemoteImageLoader loader({device.http, device.files, device.codec, preferences}, device.data.Path());
-    PictureServer server;
-    std::string slow = server.Url("/slow.png"), fast = server.Url("/fast.png");
-    auto first = loader.GetTexture(slow);
-    auto second = loader.GetTexture(fast);
+    fixtures::ContentServer server;
+    server.Set("/small.png", fixtures::PngFile(4, 4));
+    server.Set("/large.png", fixtures::PngFile(8, 8));
+    // Both in flight at once: each must land under its own address, whichever ends first.
+    std::string small = server.Url() + "/small.png", large = server.Url() + "/large.png";
+    auto first = loader.GetTexture(small);
+    auto second = loader.GetTexture(large);
     EXPECT_EQ(device.Await(std::move(second)).width, 8);
     EXPECT_EQ(device.Await(std::move(first)).width, 4);
-    EXPECT_TRUE(loader.ImageCached(slow));
-    EXPECT_EQ(loader.LoadFromDisk(slow).width, 4);
-    EXPECT_EQ(loader.LoadFromDisk(fast).width, 8);
-    EXPECT_TRUE(std::filesystem::exists(device.data.Path() / RemoteImageLoader::GetHash(fast)));
+    EXPECT_TRUE(loader.ImageCached(small));
+    EXPECT_EQ(loader.LoadFromDisk(small).width, 4);
+    EXPECT_EQ(loader.LoadFromDisk(large).width, 8);
+    EXPECT_TRUE(std::filesystem::exists(device.data.Path() / RemoteImageLoader::GetHash(large)));
 
-    // Cached: read from the folder, with no server at all.
-    server.server.stop();
-    EXPECT_EQ(device.Await(loader.GetTexture(fast)).width, 8);
-    auto missing = loader.GetTexture(server.Url("/missing.png"));
+    auto missing = loader.GetTexture(server.Url() + "/missing.png");
     ASSERT_TRUE(device.StepUntil([&] { return missing.Done(); }));
     EXPECT_THROW(missing.Result(), std::runtime_error);
+    // Cached: read from the folder, with no server at all.
+    server.Stop();
+    EXPECT_EQ(device.Await(loader.GetTexture(large)).width, 8);
+    EXPECT_EQ(server.Hits("/large.png"), 1);
 }
 
 TEST(RemoteAssetsProvider, GivesOnlyWhatIsCachedAndNothingBeforeItStarts)
