@@ -22,6 +22,9 @@ public:
         _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A stop before the server runs is lost, and the join would wait for ever.
+        while (!_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~ContentServer() { Stop(); }
 

@@ -135,3 +135,45 @@ TEST(Animator, AwaitsTheEndOfAStateAndFreezesWhenDisabled)
 }
 
 } // namespace
+
+// A state may drop the triggers set while it plays, and a bool may hold its end-of-clip transition back.
+TEST(Animator, AStateCanDropItsTriggersAndABoolHoldsItsClipPlaying)
+{
+    Scheduler scheduler;
+    Scene scene{"Test"};
+    auto& animator = scene.Root().AddChild("rig").Add<Animator>();
+    auto second = std::make_shared<Clip>();
+    second->length = 1;
+    animator.AddState("Busy", second, 1, StateTriggers::Reset);
+    animator.AddState("Wave", second);
+    animator.AddState("Idle", second);
+    animator.AddTransition({"Busy", "Wave", "wave", 0});
+    animator.AddTransition({"Busy", "Idle", "", 0});
+    animator.AddTransition({"Idle", "Wave", "wave", 0});
+    animator.AddTransition({"Wave", "Idle", "", 0, "Loop"});
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+            scheduler.Step(kFrame);
+            scene.Update(kFrame);
+        }
+    };
+    run(kFrame);
+    animator.SetTrigger("wave");
+    run(kFrame);
+    EXPECT_EQ(animator.CurrentState(), "Wave") << "a trigger set before the update still fires";
+    animator.Play("Busy");
+    run(kFrame);
+    animator.SetTrigger("nothing_uses_this");
+    run(kFrame);
+    EXPECT_FALSE(animator.TriggerSet("nothing_uses_this"));
+
+    animator.Play("Wave");
+    animator.SetBool("Loop", true);
+    run(2.5);
+    EXPECT_EQ(animator.CurrentState(), "Wave");
+    EXPECT_LT(animator.StateTime(), 1) << "replayed, not stuck at its end";
+    animator.SetBool("Loop", false);
+    run(1);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    EXPECT_DOUBLE_EQ(animator.CurrentStateLength(), 1);
+}

@@ -11,6 +11,7 @@
 #include "corvel/core/DeviceProviders.h"
 #include "corvel/vantrix/Vantrix.h"
 #include "app/composition/App.h"
+#include "app/debug/GameDebugger.h"
 #include "flow/FlowInstaller.h"
 #include "flow/music/BackgroundAudioPlayerInstaller.h"
 #include "menu/MainMenuInstaller.h"
@@ -50,8 +51,10 @@
 #include "services/scenes/ScenesInstaller.h"
 #include "services/session/SessionInstaller.h"
 #include "services/timers/LocalClock.h"
+#include "services/settings/SettingsInstallers.h"
 #include "services/timers/TimersInstaller.h"
 #include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
+#include "ui/theme/Theme.h"
 
 namespace mibble::app {
 
@@ -144,6 +147,7 @@ void InstallServices(App& app)
     analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
     InstallRemoteConfig(c, WithOverlay(app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"),
                                        app.Options().remoteOverlay));
+    services::settings::InstallVibrationService(c);
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
     audio::InstallAudioService(c, engine, *app.Ports().audio);
     input::InstallInputService(c, engine);
@@ -154,6 +158,7 @@ void InstallServices(App& app)
     c.BindSingle<saving::SavingService, saving::ISavingService>([](engine::Container& c) {
         return new saving::SavingService(c.Resolve<engine::PreferenceStore>(), c.Resolve<saving::ILifecycleEvents>());
     });
+    services::settings::InstallUserDataService(c);
     // The quiz's result section has a remote key of its own.
     profile::InstallProfileService(
         c,
@@ -161,6 +166,7 @@ void InstallServices(App& app)
          [&c](const std::string& key) { return RemoteText(c, key); }},
         [clock = app.Ports().clock.get()] { return platform::LocalTime(clock->Now()); });
     permissions::InstallPermissionService(c, *app.Ports().permissions, app.Preferences());
+    app::debug::InstallGameDebugService(c, engine, app.Options().packDir / ui::theme::type::Font);
     notification::InstallNotificationService(
         c, {app.Ports().reminders, [&c](const std::string& key) { return RemoteText(c, key); },
             [&c](const std::string& category, const std::string& action, const engine::json::Value& parameters) {

@@ -6,15 +6,20 @@
 
 namespace mibble::content {
 
-std::string GetHash(std::string_view relativePath)
+std::string Md5Base64(std::string_view text)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!EVP_Digest(relativePath.data(), relativePath.size(), digest, &length, EVP_md5(), nullptr))
+    if (!EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr))
         throw std::runtime_error("MD5 is not available");
     unsigned char encoded[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
     int written = EVP_EncodeBlock(encoded, digest, static_cast<int>(length));
-    std::string hash(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(written));
+    return std::string(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(written));
+}
+
+std::string GetHash(std::string_view relativePath)
+{
+    std::string hash = Md5Base64(relativePath);
     for (char& c : hash) {
         if (c == '/')
             c = '1';

@@ -7,5 +7,7 @@
 namespace mibble::content {
 
 std::string GetHash(std::string_view relativePath);
+// The MD5 of `text` in standard Base64, before any character is replaced.
+std::string Md5Base64(std::string_view text);
 
 } // namespace mibble::content

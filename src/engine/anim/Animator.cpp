@@ -24,11 +24,11 @@ Node* FindByName(Node& node, const std::string& name)
 }
 } // namespace
 
-void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip, double speed)
+void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip, double speed, StateTriggers triggers)
 {
     if (!clip)
         throw std::invalid_argument("state " + name + " has no clip");
-    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip), speed}));
+    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip), speed, triggers}));
 }
 
 void Animator::AddTransition(AnimatorTransition transition)
@@ -87,14 +87,28 @@ void Animator::Enter(const State& state, double fadeSeconds)
     ApplyPose();
 }
 
+double Animator::CurrentStateLength() const
+{
+    if (!_current.state)
+        return 0;
+    double speed = _current.state->speed;
+    return speed > 0 ? _current.state->clip->length / speed : 0;
+}
+
 const AnimatorTransition* Animator::NextTransition()
 {
     for (auto& transition : _transitions) {
         if (!transition.from.empty() && transition.from != _current.state->name)
             continue;
         if (transition.trigger.empty()) {
-            if (!transition.from.empty() && _current.time >= _current.state->clip->length)
-                return &transition;
+            double length = _current.state->clip->length;
+            if (transition.from.empty() || _current.time < length)
+                continue;
+            if (!transition.heldWhile.empty() && GetBool(transition.heldWhile)) {
+                _current.time = length > 0 ? std::fmod(_current.time, length) : 0;
+                continue;
+            }
+            return &transition;
         } else if (_triggers.erase(transition.trigger)) {
             return &transition;
         }
@@ -137,6 +151,8 @@ void Animator::Update(double deltaSeconds)
     Advance(_current, deltaSeconds, true);
     // A looping clip keeps its full length visible to clip-end transitions for this frame, then wraps.
     const AnimatorTransition* transition = NextTransition();
+    if (_current.state->triggers == StateTriggers::Reset)
+        _triggers.clear();
     const Clip& clip = *_current.state->clip;
     if (clip.loop && clip.length > 0 && _current.time >= clip.length)
         _current.time = std::fmod(_current.time, clip.length);

@@ -23,7 +23,13 @@ struct AnimatorTransition {
     // The trigger that fires it; empty means when the clip of `from` ends.
     std::string trigger;
     double fadeSeconds = 0.1;
+    // A bool parameter that, while set, holds an end-of-clip transition back and replays the clip instead.
+    std::string heldWhile;
 };
+
+// A state that clears every trigger on each of its updates, so triggers set while it plays are dropped instead of
+// firing a transition later.
+enum class StateTriggers { Keep, Reset };
 
 class Animator : public Component {
 public:
@@ -34,18 +40,22 @@ public:
     explicit Animator(SpriteLookup sprites = {}, float unitsPerPixel = 1) : _sprites(std::move(sprites)), _unitsPerPixel(unitsPerPixel) {}
 
     // The first state added is where the animator starts.
-    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1);
+    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1, StateTriggers triggers = StateTriggers::Keep);
     void AddTransition(AnimatorTransition transition);
 
     // A trigger stays set until a transition uses it or it is reset.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
     void ResetTrigger(const std::string& name) { _triggers.erase(name); }
     bool TriggerSet(const std::string& name) const { return _triggers.contains(name); }
+    void SetBool(const std::string& name, bool value) { _bools[name] = value; }
+    bool GetBool(const std::string& name) const { return _bools.contains(name) && _bools.at(name); }
     // Goes to a state at once, cross-fading over `fadeSeconds`.
     void Play(const std::string& state, double fadeSeconds = 0);
 
     const std::string& CurrentState() const;
     double StateTime() const { return _current.time; }
+    // Seconds one play of the current state takes.
+    double CurrentStateLength() const;
 
     // Raised each time a clip reaches its end (every cycle of a looping one), with the state's name.
     [[nodiscard]] Subscription OnClipEnd(std::function<void(const std::string&)> handler);
@@ -61,6 +71,7 @@ private:
         std::string name;
         std::shared_ptr<const Clip> clip;
         double speed;
+        StateTriggers triggers;
     };
     struct Playing {
         const State* state = nullptr;
@@ -89,6 +100,7 @@ private:
     std::vector<std::unique_ptr<State>> _states;
     std::vector<AnimatorTransition> _transitions;
     std::set<std::string> _triggers;
+    std::unordered_map<std::string, bool> _bools;
     Playing _current;
     Playing _previous;
     double _fade = 0;

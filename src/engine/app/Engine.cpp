@@ -38,6 +38,7 @@ Subscription Engine::OnFocus(std::function<void(bool)> handler) { return _focus.
 Subscription Engine::OnPause(std::function<void(bool)> handler) { return _pause.Add(std::move(handler)); }
 Subscription Engine::OnQuit(std::function<void()> handler) { return _quit.Add(std::move(handler)); }
 Subscription Engine::OnEvent(std::function<void(const WindowEvent&)> handler) { return _events.Add(std::move(handler)); }
+Subscription Engine::OnOverlay(std::function<void(IDisplay&)> draw) { return _overlays.Add(std::move(draw)); }
 
 void Engine::Quit() { _quitting = true; }
 
@@ -99,6 +100,7 @@ bool Engine::Draw()
         return false;
     auto visible = _scenes.Visible();
     _renderer->Render(visible, _clear);
+    _overlays.Raise(*_display);
     _display->Present();
     if (++_framesDrawn == 1)
         Log::Info("first frame drawn");

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] Subscription OnPause(std::function<void(bool)> handler);
     [[nodiscard]] Subscription OnQuit(std::function<void()> handler);
     [[nodiscard]] Subscription OnEvent(std::function<void(const WindowEvent&)> handler);
+    // Drawn over every scene, just before the frame is shown (developer overlays).
+    [[nodiscard]] Subscription OnOverlay(std::function<void(IDisplay&)> draw);
     // What the system said last, for those who start listening late.
     bool Focused() const { return _focused; }
     bool Minimized() const { return _minimized; }
@@ -82,6 +84,7 @@ private:
     Handlers<std::function<void(bool)>> _pause;
     Handlers<std::function<void()>> _quit;
     Handlers<std::function<void(const WindowEvent&)>> _events;
+    Handlers<std::function<void(IDisplay&)>> _overlays;
     std::vector<WindowEvent> _injected;
     double _fixedStep = 0.02;
     double _fixedAccumulator = 0;

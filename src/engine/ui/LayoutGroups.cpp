@@ -105,7 +105,8 @@ int GridLayout::Columns(float innerWidth) const
 float GridLayout::PreferredWidth() const
 {
     int count = int(LayoutChildren(GetNode()).size());
-    int across = columns > 0 ? columns : std::max(1, count);
+    int perLine = columns > 0 ? columns : std::max(1, count);
+    int across = startAxis == Axis::Vertical ? (count + perLine - 1) / perLine : perLine;
     return padding.left + padding.right + float(across) * cellSize.x + float(across - 1) * spacing.x;
 }
 
@@ -113,7 +114,7 @@ float GridLayout::PreferredHeight(float width) const
 {
     int count = int(LayoutChildren(GetNode()).size());
     int across = Columns(width - padding.left - padding.right);
-    int rows = (count + across - 1) / across;
+    int rows = startAxis == Axis::Vertical && columns > 0 ? std::min(columns, count) : (count + across - 1) / across;
     return padding.top + padding.bottom + float(rows) * cellSize.y + float(std::max(0, rows - 1)) * spacing.y;
 }
 
@@ -121,17 +122,18 @@ void GridLayout::Arrange()
 {
     glm::vec2 inner = Inner();
     auto children = LayoutChildren(GetNode());
-    int across = Columns(inner.x);
     int count = int(children.size());
+    bool byColumn = startAxis == Axis::Vertical && columns > 0;
+    int across = byColumn ? std::max(1, (count + columns - 1) / columns) : Columns(inner.x);
     int used = std::min(across, count);
-    int rows = (count + across - 1) / across;
+    int rows = byColumn ? std::min(columns, count) : (count + across - 1) / across;
     glm::vec2 block{float(used) * cellSize.x + float(std::max(0, used - 1)) * spacing.x,
                     float(rows) * cellSize.y + float(std::max(0, rows - 1)) * spacing.y};
     glm::vec2 align = AlignmentFraction(childAlignment);
     align.y = 1 - align.y;
     glm::vec2 start = (inner - block) * align + glm::vec2(padding.left, padding.top);
     for (int i = 0; i < count; ++i) {
-        glm::vec2 cell{float(i % across), float(i / across)};
+        glm::vec2 cell = byColumn ? glm::vec2{float(i / columns), float(i % columns)} : glm::vec2{float(i % across), float(i / across)};
         Place(*children[i], start + cell * (cellSize + spacing), cellSize);
     }
 }

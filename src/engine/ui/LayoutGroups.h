@@ -57,12 +57,14 @@ public:
     VerticalLayout() : LinearLayout(Axis::Vertical) {}
 };
 
-// Fills rows from the top left; with no column count, as many columns as fit.
+// Fills rows from the top left; with no column count, as many columns as fit. Started on the vertical axis it
+// fills columns instead, and `columns` counts the cells of each column.
 class GridLayout : public LayoutGroup {
 public:
     glm::vec2 cellSize{100, 100};
     glm::vec2 spacing{0, 0};
     int columns = 0;
+    Axis startAxis = Axis::Horizontal;
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

@@ -1,6 +1,7 @@
 #include "ui/screens/RootNavigatorsInstaller.h"
 
 #include "ui/screens/ScreenParts.h"
+#include "ui/screens/age_gate/AgeAlertTemplate.h"
 #include "ui/screens/loading/LoadScreenTemplate.h"
 #include "ui/screens/loading/LoadScreenWrapper.h"
 #include "ui/screens/modals/LoaderAlertTemplate.h"
@@ -17,6 +18,8 @@ void InstallRootNavigators(engine::Container& container, engine::Node& canvas, s
     navigation::InstallStackNavigator(container, navigation::kSystemStackNavigator, AddFill(canvas, "SystemStack").GetNode(),
                                       {LoadScreenTemplate(), WrapperTemplate<LoadScreenWrapper>()});
     alerts.push_back(LoaderAlertTemplate());
+    // Ready for a parent-only action to enqueue; start-up does not ask for it.
+    alerts.push_back(age_gate::AgeAlertTemplate());
     navigation::InstallQueueNavigator(container, navigation::kRootAlertsNavigator, AddFill(canvas, "RootAlerts").GetNode(),
                                       std::move(alerts));
 }

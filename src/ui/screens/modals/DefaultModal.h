@@ -52,6 +52,7 @@ protected:
     void Start() override;
     // True while this modal is the one its queue shows.
     bool IsShownByQueue() const;
+    engine::RectTransform* Popup() const { return _popup; }
 
 private:
     void RequireParts() const;
