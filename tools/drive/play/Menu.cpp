@@ -56,9 +56,11 @@ bool InRecommendedRow(const menu::MenuContentButton& button)
     return false;
 }
 
+// Most of the tile shows: a finger can press its middle. The last row's shadow may end below the screen.
 bool Inside(const engine::PixelRect& r, engine::Size screen)
 {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width && r.y + r.height <= screen.height;
+    auto shown = [](int from, int length, int limit) { return std::min(from + length, limit) - std::max(from, 0); };
+    return shown(r.x, r.width, screen.width) >= r.width * 0.9f && shown(r.y, r.height, screen.height) >= r.height * 0.8f;
 }
 
 bool MenuTakesTaps(Finger& finger)
@@ -148,7 +150,7 @@ void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, conten
         }
         const auto& first = row.front();
         float y = first.rect.y + first.rect.height / 2.0f;
-        if (y < screen.height * 0.2f || y > screen.height * 0.8f) {
+        if (y < screen.height * 0.15f || y > screen.height * 0.85f) {
             float shift = screen.height * 0.5f - y;
             Swipe(finger, {screen.width * 0.1f, middle.y - shift / 2}, {screen.width * 0.1f, middle.y + shift / 2});
             continue;
