@@ -120,6 +120,22 @@ TEST(GameDebugger, TheConsoleShowsTheLogOverTheApp)
     }
 }
 
+TEST(GameDebugger, ATouchOnTheConsoleStaysWithItAndOneElsewhereReachesTheApp)
+{
+    ConsoleWorld console;
+    std::vector<engine::PointerPhase> reached;
+    auto listening = console.world.engine.OnEvent([&reached](const engine::WindowEvent& event) {
+        if (auto* pointer = std::get_if<engine::PointerEvent>(&event); pointer && pointer->phase != engine::PointerPhase::Move)
+            reached.push_back(pointer->phase);
+    });
+    // The tab as the user sees it.
+    console.world.Shot();
+    console.Tap(60, 50);
+    EXPECT_TRUE(reached.empty()) << "the console's tab took the tap";
+    console.Tap(900, 600);
+    EXPECT_EQ(reached, (std::vector{engine::PointerPhase::Down, engine::PointerPhase::Up}));
+}
+
 TEST(AnimationTester, ScalesWithTheScreenAndWrapsIntoColumnsToTheLeft)
 {
     test_support::ShotWorld world({750, 400});

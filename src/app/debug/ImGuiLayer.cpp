@@ -4,6 +4,7 @@
 #include "engine/ports/Display.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <utility>
@@ -89,7 +90,7 @@ ImGuiLayer::ImGuiLayer(engine::Engine& engine, engine::IDisplay& display, const 
     style.FramePadding = {12, 8};
     style.ItemSpacing = {10, 10};
 
-    _events = engine.OnEvent([this](const engine::WindowEvent& event) { Feed(event); });
+    _events = engine.OnEventClaim([this](const engine::WindowEvent& event) { return Feed(event); });
     _frames = engine.OnFrame(engine::FramePhase::Update, [this](double seconds) {
         _elapsed += seconds;
         if (!_panels.empty())
@@ -108,38 +109,70 @@ engine::Subscription ImGuiLayer::AddPanel(std::function<void()> draw)
     return engine::Subscription(alive);
 }
 
-void ImGuiLayer::Feed(const engine::WindowEvent& event)
+bool ImGuiLayer::OverPanel(float x, float y) const
+{
+    return std::ranges::any_of(_shown, [x, y](const auto& rect) {
+        return x >= rect.first.x && y >= rect.first.y && x < rect.first.x + rect.second.x && y < rect.first.y + rect.second.y;
+    });
+}
+
+bool ImGuiLayer::Feed(const engine::WindowEvent& event)
 {
     CurrentContext current(_context);
     ImGuiIO& io = ImGui::GetIO();
     float density = _engine.Display() ? _engine.Display()->Density() : 1;
     if (auto* pointer = std::get_if<engine::PointerEvent>(&event)) {
-        io.MousePos = {pointer->x * density, pointer->y * density};
+        glm::vec2 at{pointer->x * density, pointer->y * density};
+        bool captured = std::ranges::find(_captured, pointer->id) != _captured.end();
+        if (pointer->phase == engine::PointerPhase::Down && OverPanel(at.x, at.y) && !captured)
+            _captured.push_back(pointer->id), captured = true;
+        if (!captured)
+            return false;
+        io.MousePos = {at.x, at.y};
         if (pointer->phase == engine::PointerPhase::Down) {
             io.MouseDown[0] = true;
             _pressedSinceDraw = true;
         } else if (pointer->phase != engine::PointerPhase::Move) {
+            std::erase(_captured, pointer->id);
             // A tap quicker than a frame still has to be seen pressed by one frame of the panels.
             if (_pressedSinceDraw)
                 _releaseAfterDraw = true;
             else
                 io.MouseDown[0] = false;
         }
-    } else if (auto* wheel = std::get_if<engine::WheelEvent>(&event)) {
+        return true;
+    }
+    if (auto* wheel = std::get_if<engine::WheelEvent>(&event)) {
+        if (!OverPanel(wheel->x * density, wheel->y * density))
+            return false;
         io.MouseWheel += wheel->dy;
-    } else if (auto* key = std::get_if<engine::KeyEvent>(&event)) {
+        return true;
+    }
+    if (auto* key = std::get_if<engine::KeyEvent>(&event)) {
+        if (!_typing)
+            return false;
         if (int slot = ImGuiKeyFor(key->key); slot >= 0)
             io.KeysDown[slot] = key->down;
-    } else if (auto* text = std::get_if<engine::TextEvent>(&event)) {
-        io.AddInputCharactersUTF8(text->utf8.c_str());
+        return true;
     }
+    if (auto* text = std::get_if<engine::TextEvent>(&event)) {
+        if (!_typing)
+            return false;
+        io.AddInputCharactersUTF8(text->utf8.c_str());
+        return true;
+    }
+    return false;
 }
 
 void ImGuiLayer::Draw(engine::IDisplay& display)
 {
     std::erase_if(_panels, [](const Panel& panel) { return !*panel.alive; });
-    if (_panels.empty())
+    if (_panels.empty()) {
+        _shown.clear();
+        _captured.clear();
+        _typing = false;
         return;
+    }
     CurrentContext current(_context);
     ImGuiIO& io = ImGui::GetIO();
     engine::Size size = display.PixelSize();
@@ -152,6 +185,11 @@ void ImGuiLayer::Draw(engine::IDisplay& display)
         if (*panel.alive)
             panel.draw();
     ImGui::Render();
+    _shown.clear();
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (window->Active && !window->Hidden)
+            _shown.push_back({{window->Pos.x, window->Pos.y}, {window->Size.x, window->Size.y}});
+    _typing = io.WantTextInput;
     _pressedSinceDraw = false;
     if (std::exchange(_releaseAfterDraw, false))
         io.MouseDown[0] = false;

@@ -4,6 +4,7 @@
 #include "engine/ports/Window.h"
 
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,7 +36,9 @@ private:
         std::shared_ptr<bool> alive;
         std::function<void()> draw;
     };
-    void Feed(const engine::WindowEvent& event);
+    // Feeds ImGui; true when the event belongs to a panel, which then keeps it from the app.
+    bool Feed(const engine::WindowEvent& event);
+    bool OverPanel(float x, float y) const;
     void Draw(engine::IDisplay& display);
 
     engine::Engine& _engine;
@@ -46,6 +49,10 @@ private:
     double _elapsed = 0;
     bool _pressedSinceDraw = false;
     bool _releaseAfterDraw = false;
+    // Where the panels were last drawn, in display pixels, and the fingers that went down on one.
+    std::vector<std::pair<glm::vec2, glm::vec2>> _shown;
+    std::vector<int> _captured;
+    bool _typing = false;
     engine::Subscription _events, _frames, _overlay;
 };
 

@@ -26,6 +26,16 @@ template <typename F> template <typename... A> void Engine::Handlers<F>::Raise(A
             f(args...);
 }
 
+template <typename F> template <typename... A> bool Engine::Handlers<F>::AnyTrue(A&&... args)
+{
+    std::erase_if(list, [](auto& entry) { return !*entry.first; });
+    auto snapshot = list;
+    for (auto& [alive, f] : snapshot)
+        if (*alive && f(args...))
+            return true;
+    return false;
+}
+
 Engine::Engine(IClock& clock, IWindow* window, IDisplay* display)
     : _clock(clock), _window(window), _display(display), _renderer(display ? std::make_unique<Renderer>(*display) : nullptr)
 {
@@ -38,6 +48,7 @@ Subscription Engine::OnFocus(std::function<void(bool)> handler) { return _focus.
 Subscription Engine::OnPause(std::function<void(bool)> handler) { return _pause.Add(std::move(handler)); }
 Subscription Engine::OnQuit(std::function<void()> handler) { return _quit.Add(std::move(handler)); }
 Subscription Engine::OnEvent(std::function<void(const WindowEvent&)> handler) { return _events.Add(std::move(handler)); }
+Subscription Engine::OnEventClaim(std::function<bool(const WindowEvent&)> claim) { return _claims.Add(std::move(claim)); }
 Subscription Engine::OnOverlay(std::function<void(IDisplay&)> draw) { return _overlays.Add(std::move(draw)); }
 
 void Engine::Quit() { _quitting = true; }
@@ -52,6 +63,10 @@ void Engine::Dispatch(const WindowEvent& event)
         _quitting = true;
     else if (std::holds_alternative<ResizeEvent>(event))
         _redraw = true;
+    bool always = std::holds_alternative<FocusEvent>(event) || std::holds_alternative<MinimizeEvent>(event) ||
+                  std::holds_alternative<QuitEvent>(event) || std::holds_alternative<ResizeEvent>(event);
+    if (!always && _claims.AnyTrue(event))
+        return;
     _events.Raise(event);
 }
 

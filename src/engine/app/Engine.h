@@ -39,6 +39,9 @@ public:
     [[nodiscard]] Subscription OnPause(std::function<void(bool)> handler);
     [[nodiscard]] Subscription OnQuit(std::function<void()> handler);
     [[nodiscard]] Subscription OnEvent(std::function<void(const WindowEvent&)> handler);
+    // Sees each event before the handlers above; one that answers true keeps it from them (a developer panel under
+    // the finger). Focus, minimising and quitting are always seen.
+    [[nodiscard]] Subscription OnEventClaim(std::function<bool(const WindowEvent&)> claim);
     // Drawn over every scene, just before the frame is shown (developer overlays).
     [[nodiscard]] Subscription OnOverlay(std::function<void(IDisplay&)> draw);
     // What the system said last, for those who start listening late.
@@ -71,6 +74,7 @@ private:
         std::vector<std::pair<std::shared_ptr<bool>, F>> list;
         Subscription Add(F f);
         template <typename... A> void Raise(A&&... args);
+        template <typename... A> bool AnyTrue(A&&... args);
     };
 
     IClock& _clock;
@@ -84,6 +88,7 @@ private:
     Handlers<std::function<void(bool)>> _pause;
     Handlers<std::function<void()>> _quit;
     Handlers<std::function<void(const WindowEvent&)>> _events;
+    Handlers<std::function<bool(const WindowEvent&)>> _claims;
     Handlers<std::function<void(IDisplay&)>> _overlays;
     std::vector<WindowEvent> _injected;
     double _fixedStep = 0.02;
