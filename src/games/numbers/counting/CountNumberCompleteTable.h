@@ -46,7 +46,7 @@ public:
         std::function<engine::SpriteRef(int)> numberSprites;
         engine::ParticleSystem& particle;
         // Where the numeral rises to at the end, in the table parent's units, and its size there.
-        glm::vec3 finalePosition{0, 0.2f, 0};
+        glm::vec3 finalePosition{0, -0.3f, -1};
         float finaleScale = 3.2f;
     };
     CountNumberCompleteTable(services::audio::IAudioService& audioService, services::pause::IPauseManager& pauseManager,

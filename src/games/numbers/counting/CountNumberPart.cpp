@@ -109,8 +109,12 @@ engine::Task<> CountNumberPart::Finale()
     co_await audio.PlayAudio(Source(Finish), {});
     co_await _table->MainNumberFinishAnimation();
     co_await audio.PlayAudio(Source(Particle), {});
-    if (auto* confetti = _particlesConfetti.Get())
-        confetti->Play();
+    if (auto* confetti = _particlesConfetti.Get()) {
+        std::vector<engine::ParticleSystem*> showers;
+        confetti->GetNode().GetAllInChildren(showers);
+        for (auto* shower : showers)
+            shower->Play();
+    }
     co_await audio.WaitForAudioFinish(Source(Particle), {});
     co_await audio.PlayAudio(Source(DrawItemPronounce), {});
     co_await _table->HideTable();

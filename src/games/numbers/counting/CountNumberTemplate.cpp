@@ -69,11 +69,12 @@ engine::ParticleSettings Sparkles(engine::Pictures& pictures)
     return settings;
 }
 
-engine::ParticleSettings Confetti(engine::Pictures& pictures)
+// One shower in two tints: a colour between them never turns grey.
+engine::ParticleSettings Confetti(engine::Pictures& pictures, engine::Color from, engine::Color to)
 {
     engine::ParticleSettings settings;
     settings.duration = 0.5;
-    settings.bursts = {{0, 70}, {0.25, 40}};
+    settings.bursts = {{0, 45}, {0.25, 25}};
     settings.lifetime = {1.4f, 2.2f};
     settings.speed = {4.5f, 8.5f};
     settings.size = {0.14f, 0.3f};
@@ -81,8 +82,8 @@ engine::ParticleSettings Confetti(engine::Pictures& pictures)
     settings.spin = {-360, 360};
     settings.direction = 90;
     settings.spread = 150;
-    settings.colorA = colors::Coral;
-    settings.colorB = colors::Teal;
+    settings.colorA = from;
+    settings.colorB = to;
     settings.endColorFactor = {1, 1, 1, 0};
     settings.gravity = {0, -9};
     settings.space = engine::SimulationSpace::World;
@@ -123,6 +124,9 @@ CountNumberPart& AddCountNumberPart(engine::Node& parent, engine::Container& con
         return slot;
     };
     auto numberSprites = [&pictures](int count) { return pictures.Load("Resources/Numbers/" + std::to_string(count) + "/NumberIcon"); };
+    // The row's pieces pop in when the counting begins.
+    for (engine::Node* piece : {&plate, &equals, &substrate})
+        piece->SetActive(false);
     auto& table = tableNode.Add<CountNumberCompleteTable>(audio, pause, tweens,
         CountNumberCompleteTable::Parts{frame, slotTemplate, plate, equals, substrate, numberSprite, numberSprites, sparkles});
 
@@ -139,7 +143,8 @@ CountNumberPart& AddCountNumberPart(engine::Node& parent, engine::Container& con
     AddSprite(hint, pictures.Load("art/ui/hand", 100, kFingertip), {0.95f, 1.11f});
     engine::Node& confettiNode = root.AddChild("Confetti");
     confettiNode.SetLocalPosition({0, 0.6f, -0.5f});
-    auto& confetti = confettiNode.Add<engine::ParticleSystem>(random, Confetti(pictures));
+    auto& confetti = confettiNode.Add<engine::ParticleSystem>(random, Confetti(pictures, colors::Sun, colors::Coral));
+    confettiNode.AddChild("More").Add<engine::ParticleSystem>(random, Confetti(pictures, colors::Teal, colors::Plum));
 
     return root.Add<CountNumberPart>(
         CountNumberPart::Services{container.Resolve<services::input::IInputService>({}, "CountNumberPart"), audio,
