@@ -37,8 +37,7 @@ engine::Task<> CountNumberCompleteTable::CreateSlots(int count, engine::SpriteRe
     Layout();
     co_await AnimateScale(_parts.plate);
     for (auto& slot : _slots) {
-        if (auto* node = slot.node.Get())
-            co_await AnimateScale(*node);
+        co_await AnimateScale(slot.node);
         co_await _audioService.PlayAudio(appearAudio, {});
     }
     co_await _audioService.PlayAudio(appearAudio, {});
@@ -103,8 +102,7 @@ engine::Task<> CountNumberCompleteTable::HideTable()
     if (std::exchange(_hidden, true))
         co_return;
     for (auto& slot : _slots)
-        if (auto* node = slot.node.Get())
-            co_await AnimateUnScale(*node);
+        co_await AnimateUnScale(slot.node);
     co_await AnimateUnScale(_parts.equalsSign);
     co_await AnimateUnScale(_parts.numberSubstrate);
     co_await AnimateUnScale(_parts.plate);
@@ -116,20 +114,23 @@ engine::Task<> CountNumberCompleteTable::HideMainNumber()
     co_await _held.Hold(_tweens.Scale(_parts.numberSprite.GetNode(), 0, NumeralHideTime, engine::Ease::InSine));
 }
 
-engine::Task<> CountNumberCompleteTable::AnimateScale(engine::Node& node)
+engine::Task<> CountNumberCompleteTable::AnimateScale(engine::Weak<engine::Node> node)
 {
-    auto scale = node.LocalScale();
-    node.SetLocalScale(0);
-    node.SetActive(true);
-    co_await _held.Hold(_tweens.Scale(node, scale, SlotMoveTime, engine::Ease::OutBack));
+    if (!node)
+        co_return;
+    auto scale = node->LocalScale();
+    node->SetLocalScale(0);
+    node->SetActive(true);
+    co_await _held.Hold(_tweens.Scale(*node, scale, SlotMoveTime, engine::Ease::OutBack));
 }
 
-engine::Task<> CountNumberCompleteTable::AnimateUnScale(engine::Node& node)
+engine::Task<> CountNumberCompleteTable::AnimateUnScale(engine::Weak<engine::Node> node)
 {
-    if (!node.ActiveSelf())
+    if (!node || !node->ActiveSelf())
         co_return;
-    co_await _held.Hold(_tweens.Scale(node, 0, SlotHideTime, engine::Ease::InSine));
-    node.SetActive(false);
+    co_await _held.Hold(_tweens.Scale(*node, 0, SlotHideTime, engine::Ease::InSine));
+    if (node)
+        node->SetActive(false);
 }
 
 float CountNumberCompleteTable::CellWidth() const

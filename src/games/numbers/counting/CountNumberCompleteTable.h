@@ -82,8 +82,8 @@ private:
         bool filled = false;
     };
     engine::Task<> Land(engine::Node* item, std::size_t slot, float itemSize, services::audio::SourceHandle moveAudio);
-    engine::Task<> AnimateScale(engine::Node& node);
-    engine::Task<> AnimateUnScale(engine::Node& node);
+    engine::Task<> AnimateScale(engine::Weak<engine::Node> node);
+    engine::Task<> AnimateUnScale(engine::Weak<engine::Node> node);
     void Layout();
     float CellWidth() const;
 
