@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "minigame/MiniGameFakes.h"
 #include "minigame/SceneWorld.h"
+#include "minigame/StageWorld.h"
 #include "support/PackPictures.h"
 
 #include "engine/render/Camera.h"
@@ -27,33 +28,6 @@ public:
 
 private:
     engine::Callbacks<const services::input::InputPointer&> _down, _move, _up;
-};
-
-// Sounds that take no time: counts what is fetched, started and given back.
-class CountedAudio final : public services::audio::IAudioService {
-public:
-    services::audio::SourceHandle GetSource(const std::string& id) override
-    {
-        ++fetched[id];
-        return {};
-    }
-    void ReleaseSource(services::audio::SourceHandle) override { ++released; }
-    engine::Task<> PlayAudio(services::audio::SourceHandle, services::audio::AdditionalCondition) override
-    {
-        ++played;
-        co_return;
-    }
-    void PauseAudio(services::audio::SourceHandle) override {}
-    void UnpauseAudio(services::audio::SourceHandle) override {}
-    engine::Task<> WaitForAudioFinish(services::audio::SourceHandle, services::audio::AdditionalCondition) override { co_return; }
-    bool CheckForAudioFinish(services::audio::SourceHandle, services::audio::IgnorePause, services::audio::AdditionalCondition) override { return true; }
-    void SetMusicLevel(float) override {}
-    void SetSFXLevel(float) override {}
-    engine::Subscription OnSoundStarted(std::function<void(const std::string&)>) override { return {}; }
-
-    std::map<std::string, int> fetched;
-    int released = 0;
-    int played = 0;
 };
 
 inline engine::Camera& GameCamera(engine::Node& root)
@@ -111,7 +85,7 @@ struct CountingWorld : minigame::testing::SceneWorld {
     test_support::PackPictures pack{nullptr};
     engine::Camera* camera = &GameCamera(Root());
     ui::ScreenKit kit{display, *camera, pack.pictures, pack.files, nullptr};
-    CountedAudio audio;
+    minigame::testing::SilentAudio audio;
     minigame::testing::MemorySaving saving;
     Touches touches;
     platform::SeededRandom random{7};
