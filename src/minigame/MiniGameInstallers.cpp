@@ -1,5 +1,6 @@
 #include "minigame/MiniGameInstallers.h"
 
+#include "minigame/levels/ContentLevelCatalogue.h"
 #include "minigame/levels/MiniGameLevelsSelector.h"
 #include "minigame/levels/MiniGameStatesParser.h"
 #include "minigame/progress/MiniGameSaver.h"
@@ -10,6 +11,15 @@ void InstallMiniGameSaver(engine::Container& project)
 {
     project.BindSingle<MiniGameSaver, IMiniGameSaver>(
         [](engine::Container& c) { return new MiniGameSaver(c.Resolve<services::saving::ISavingService>({}, "MiniGameSaver")); });
+}
+
+void InstallLevelCatalogue(engine::Container& project)
+{
+    project.BindSingle<ContentLevelCatalogue, ILevelCatalogue>([](engine::Container& c) {
+        constexpr const char* asker = "ContentLevelCatalogue";
+        return new ContentLevelCatalogue(c.Resolve<content::IGameContentOrderProvider>({}, asker),
+            c.Resolve<content::IAssetProvider>({}, asker));
+    });
 }
 
 void InstallMiniGameLevels(engine::Container& scene)

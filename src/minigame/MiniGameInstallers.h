@@ -11,6 +11,9 @@ namespace mibble::minigame {
 // Binds IMiniGameSaver; its Bootstrap belongs to the start-up sequence.
 void InstallMiniGameSaver(engine::Container& project);
 
+// Binds ILevelCatalogue over the content order and the asset provider, for every game scene.
+void InstallLevelCatalogue(engine::Container& project);
+
 // Binds the stage-list parser, the level selector and the level switcher of a game scene. Needs ILevelCatalogue,
 // engine::IRandom and IRecommendedGameSelector.
 void InstallMiniGameLevels(engine::Container& scene);

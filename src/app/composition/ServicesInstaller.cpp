@@ -150,6 +150,7 @@ void InstallServices(App& app)
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,
                                        app.Ports().display.get(), app.Options().dataDir},
                                       app.Options().packDir});
+    minigame::InstallLevelCatalogue(c);
     // Made as they are installed, so they come last.
     menu::RecommendedGameSelectorInstaller(c, *app.Ports().random);
     flow::BackgroundAudioPlayerInstaller(c, *app.Ports().random, {"menuMusic1", "menuMusic2", "menuMusic3"}, 0.5f);
