@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "games/numbers/NumberMiniGameScene.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +25,9 @@ struct GameScene {
 
 std::vector<GameScene> GameSceneList()
 {
-    return {};
+    return {
+        {"NumberMiniGame", games::numbers::InstallNumberMiniGameScene},
+    };
 }
 
 engine::Task<> BuildGameScene(App* app, engine::Scene* scene, SceneInstaller install)
