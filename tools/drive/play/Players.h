@@ -6,4 +6,6 @@ namespace mibble::drive {
 
 PlayerTable AllPlayers();
 
+void AddNumberPlayers(PlayerTable& table);
+
 } // namespace mibble::drive
