@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "games/letters/LetterMiniGameScene.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +25,9 @@ struct GameScene {
 
 std::vector<GameScene> GameSceneList()
 {
-    return {};
+    return {
+        {"LetterMiniGame", games::letters::InstallLetterMiniGameScene},
+    };
 }
 
 engine::Task<> BuildGameScene(App* app, engine::Scene* scene, SceneInstaller install)

@@ -6,4 +6,6 @@ namespace mibble::drive {
 
 PlayerTable AllPlayers();
 
+void AddLetterPlayers(PlayerTable& table);
+
 } // namespace mibble::drive
