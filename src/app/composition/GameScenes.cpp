@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "games/letters/LetterMiniGameScene.h"
 #include "games/numbers/NumberMiniGameScene.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ struct GameScene {
 std::vector<GameScene> GameSceneList()
 {
     return {
+        {"LetterMiniGame", games::letters::InstallLetterMiniGameScene},
         {"NumberMiniGame", games::numbers::InstallNumberMiniGameScene},
     };
 }

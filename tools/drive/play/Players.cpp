@@ -5,6 +5,7 @@ namespace mibble::drive {
 PlayerTable AllPlayers()
 {
     PlayerTable table;
+    AddLetterPlayers(table);
     AddNumberPlayers(table);
     return table;
 }

@@ -6,6 +6,7 @@ namespace mibble::drive {
 
 PlayerTable AllPlayers();
 
+void AddLetterPlayers(PlayerTable& table);
 void AddNumberPlayers(PlayerTable& table);
 
 } // namespace mibble::drive
