@@ -86,7 +86,8 @@ protected:
         return nullptr;
     }
 
-    // Traces every stroke of the numeral with a steady finger along its dots, then lets the lesson go on.
+    // Traces every stroke of the numeral with a steady finger along its dots and stops there, where `play` would
+    // go on to the end of the lesson.
     void Trace(drive::Driver& driver)
     {
         auto* scene = driver.App().Engine().Scenes().Find("NumberMiniGame");
@@ -140,13 +141,6 @@ protected:
         FAIL() << "the next button never came";
     }
 
-    // One lesson from its tracing to its end.
-    void PlayLesson(drive::Driver& driver)
-    {
-        Run(driver, "until DrawLetterPart 30");
-        Trace(driver);
-        Run(driver, "play 1");
-    }
 
     static std::size_t SourcesInUse(drive::Driver& driver)
     {
@@ -169,8 +163,7 @@ TEST_F(NumberGameTest, ALessonTracesCountsAndMovesOnToTheNextNumeralAndTheLastTo
 {
     auto driver = Boot("level");
     Run(*driver, "open NumberMiniGame 9");
-    PlayLesson(*driver);
-    PlayLesson(*driver);
+    Run(*driver, "play 2");
     std::vector<std::string> expected = {
         "level_started number_9",
         "level_step_started number_9 LearnNumber",
@@ -195,8 +188,7 @@ TEST_F(NumberGameTest, EveryNumeralIsTracedAndCountedToTheEndOnBothScreenShapes)
     for (const char* size : {"1024x768", "1280x720"}) {
         auto driver = Boot(std::string("all-") + size, size);
         Run(*driver, "open NumberMiniGame 1");
-        for (int lesson = 0; lesson < 10; ++lesson)
-            PlayLesson(*driver);
+        Run(*driver, "play 10");
         EXPECT_EQ(Count(events, "level_completed"), 10) << size;
         events.clear();
     }
@@ -233,7 +225,6 @@ TEST_F(NumberGameTest, PausingAtAnyMomentLeavesTheLessonToBeFinished)
         Run(*driver, "until ContinueButton 5");
         Run(*driver, "wait 3");
         Run(*driver, "tap ContinueButton");
-        Trace(*driver);
         Run(*driver, "play 1");
         EXPECT_EQ(Count(events, "level_completed number_2"), 1) << "paused " << moment.seconds << " s into the " << (moment.traced ? "counting" : "tracing");
         events.clear();

@@ -1,7 +1,9 @@
 #include "play/Players.h"
+#include "play/TracingPlayers.h"
 
 #include "engine/scene/Node.h"
 #include "games/numbers/counting/CountNumberItem.h"
+#include "games/tracing/part/DrawLetterPart.h"
 
 #include <vector>
 
@@ -23,10 +25,12 @@ const games::numbers::CountNumberItem* NextItem(const engine::Node& stage)
     return nullptr;
 }
 
-// The number lesson outside its tracing, which the tracing's own player plays: it taps the things to count one
-// by one, then the next button.
+// The number lesson: it traces the numeral stroke by stroke, taps the things to count one by one, then the next
+// button.
 bool PlayNumberLesson(Finger& finger, const engine::Node& stage)
 {
+    if (const auto* tracing = stage.GetInChildren<games::tracing::DrawLetterPart>(); tracing && TraceStroke(finger, *tracing))
+        return true;
     if (const auto* item = NextItem(stage)) {
         glm::vec2 at = finger.ToScreen(stage, item->GetNode().WorldPosition());
         finger.Tap(at.x, at.y);
