@@ -84,7 +84,7 @@ public:
     {
         auto* scene = driver.App().Engine().Scenes().Find("LetterMiniGame");
         auto* camera = scene->Root().Find("Camera")->Get<engine::Camera>();
-        return camera->WorldToScreen(world, {1280, 720});
+        return camera->WorldToScreen(world, driver.App().Ports().display->PixelSize());
     }
 
 public:
@@ -116,8 +116,10 @@ public:
         ASSERT_TRUE(lesson);
         for (int i = 0; i < 200 && !lesson->DrawPart().Letter(); ++i)
             Run(driver, "wait 0.1");
-        auto strokes = lesson->DrawPart().Letter()->DrawPaths();
-        for (auto* stroke : strokes) {
+        auto* letter = lesson->DrawPart().Letter();
+        for (auto* stroke : letter->DrawPaths()) {
+            if (letter->Ink()->Coverage() >= 1)
+                return;
             TraceSome(driver, 1, true);
             for (int i = 0; i < 100 && lesson->DrawPart().CurrentPath() == stroke; ++i)
                 Run(driver, "wait 0.05");
@@ -263,6 +265,42 @@ TEST_F(LetterGameTest, LeavingAtAnyMomentLeavesNoSoundOrListenerBehind)
         Run(*driver, "move 0 700 400");
         Run(*driver, "up 0");
         Run(*driver, "wait 1");
+    }
+}
+
+// Shots of every part of the lesson on three screen shapes, for a person to look at, in the test's temporary folder.
+TEST_F(LetterGameTest, TheLessonOnEveryScreenShape)
+{
+    for (const char* size : {"1280x720", "1024x768", "1600x720"}) {
+        auto driver = Boot(std::string("shots-") + size, size);
+        auto shot = [&](const std::string& what) {
+            Run(*driver, "shot " + (std::filesystem::path(::testing::TempDir()) / (std::string("letters-") + size + "-" + what + ".png")).string());
+        };
+        Run(*driver, "open LetterMiniGame O");
+        Run(*driver, "until LearnLetterContext");
+        Run(*driver, "wait 3.5");
+        shot("1-guide");
+        TraceSome(*driver, 0.4f, false);
+        shot("2-tracing");
+        Run(*driver, "up 0");
+        AllStrokes(*driver);
+        Run(*driver, "wait 1.3");
+        shot("3-spin");
+        UntilPuzzle(*driver);
+        Run(*driver, "wait 0.5");
+        shot("4-shake");
+        Run(*driver, "wait 0.9");
+        shot("5-apart");
+        HoldHalf(*driver);
+        Run(*driver, "wait 0.3");
+        shot("6-dragging");
+        Run(*driver, "up 0");
+        HoldHalf(*driver);
+        Run(*driver, "up 0");
+        Run(*driver, "wait 0.7");
+        shot("7-finish");
+        Run(*driver, "until NextButton 30");
+        shot("8-next");
     }
 }
 
