@@ -48,7 +48,7 @@ engine::Node& AddNextButton(engine::Node& parent, const ui::ScreenKit& kit)
     auto& plate = button.Add<engine::SpriteRenderer>();
     plate.SetSprite(kit.pictures.Load("art/ui/button-round", kPixelsPerUnit));
     plate.SetSize(glm::vec2(kNextButton));
-    plate.SetTint(ui::theme::colors::Leaf);
+    plate.SetTint(ui::theme::colors::Sun);
     auto& icon = button.AddChild("Icon");
     icon.SetLocalPosition({0, 0.03f, -0.01f});
     auto& arrow = icon.Add<engine::SpriteRenderer>();
