@@ -8,13 +8,24 @@
 #include "minigame/model/IMiniGame.h"
 #include "minigame/stages/StageKit.h"
 
+#include <map>
+
 namespace mibble::minigame::testing {
 
+// Sounds that take no time; it counts what is fetched, started and given back.
 class SilentAudio final : public services::audio::IAudioService {
 public:
-    services::audio::SourceHandle GetSource(const std::string&) override { return {}; }
-    void ReleaseSource(services::audio::SourceHandle) override {}
-    engine::Task<> PlayAudio(services::audio::SourceHandle, services::audio::AdditionalCondition) override { co_return; }
+    services::audio::SourceHandle GetSource(const std::string& id) override
+    {
+        ++fetched[id];
+        return {};
+    }
+    void ReleaseSource(services::audio::SourceHandle) override { ++released; }
+    engine::Task<> PlayAudio(services::audio::SourceHandle, services::audio::AdditionalCondition) override
+    {
+        ++played;
+        co_return;
+    }
     void PauseAudio(services::audio::SourceHandle) override {}
     void UnpauseAudio(services::audio::SourceHandle) override {}
     engine::Task<> WaitForAudioFinish(services::audio::SourceHandle, services::audio::AdditionalCondition) override { co_return; }
@@ -22,6 +33,10 @@ public:
     void SetMusicLevel(float) override {}
     void SetSFXLevel(float) override {}
     engine::Subscription OnSoundStarted(std::function<void(const std::string&)>) override { return {}; }
+
+    std::map<std::string, int> fetched;
+    int released = 0;
+    int played = 0;
 };
 
 // Outlives the scene, as the app's services do.

@@ -9,6 +9,8 @@
 #include "onboarding/OnBoardingScene.h"
 #include "games/figures/FigureMiniGameScene.h"
 #include "games/words/scene/LearningWordsMiniGameScene.h"
+#include "games/letters/LetterMiniGameScene.h"
+#include "games/numbers/NumberMiniGameScene.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +35,8 @@ std::vector<GameScene> GameSceneList()
         {"OnBoarding", onboarding::InstallOnBoardingScene},
         {games::figures::kFigureMiniGameScene, games::figures::InstallFigureMiniGameScene},
         {"LearningWordsMiniGame", games::words::InstallLearningWordsMiniGameScene},
+        {"LetterMiniGame", games::letters::InstallLetterMiniGameScene},
+        {"NumberMiniGame", games::numbers::InstallNumberMiniGameScene},
     };
 }
 

@@ -37,6 +37,7 @@ engine::Task<> ContentPart::Separate()
     co_await _moveAnimation;
     _moveAnimation.reset();
     _initPosition = GetNode().WorldPosition();
+    _separated = true;
 }
 
 void ContentPart::SetPosition()
@@ -49,7 +50,8 @@ void ContentPart::SetPosition()
 
 void ContentPart::MoveToStartPosition()
 {
-    if (!_isPartOnPlace)
+    // Before it has moved apart there is no resting place yet, and the world's origin is none.
+    if (!_isPartOnPlace && _separated)
         GetNode().SetWorldPosition(_initPosition);
 }
 

@@ -31,8 +31,9 @@ public:
     void SeparationAnimation();
     // Puts the half in place once; later calls do nothing.
     void SetPosition();
-    // A drop that did not count: back to where it rested.
+    // A drop that did not count: back to where it rested once it has moved apart; before that it stays.
     void MoveToStartPosition();
+    bool HasSeparated() const { return _separated; }
     void SetPause(bool isPaused) override;
 
     bool IsPartOnPlace() const { return _isPartOnPlace; }
@@ -60,6 +61,7 @@ private:
     bool _isPartOnPlace = false;
     bool _fastMotion = false;
     bool _partIsSelect = false;
+    bool _separated = false;
 };
 
 } // namespace mibble::minigame

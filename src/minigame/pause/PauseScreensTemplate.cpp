@@ -13,6 +13,7 @@
 #include "navigation/stack/StackNavigator.h"
 #include "services/pause/IPauseManager.h"
 #include "ui/components/AnimateButton.h"
+#include "ui/components/RoundButton.h"
 #include "ui/components/animations/ComponentFadeAnimation.h"
 #include "ui/components/animations/ComponentScaleAnimation.h"
 #include "ui/components/layout/SafeAreaView.h"
@@ -24,34 +25,9 @@ namespace {
 
 namespace theme = ui::theme;
 
-// The disc's picture is 112x118 with its shadow below; the icon sits on the disc's centre.
-constexpr glm::vec2 kDiscAspect{112, 118};
-constexpr float kIconShare = 0.55f;
-
 engine::RectTransform& Rect(engine::Node& parent, const char* name)
 {
     return parent.AddChild(name).Add<engine::RectTransform>();
-}
-
-// A white disc with an icon that punches when pressed; its touch reaches beyond the picture.
-engine::Button& RoundButton(engine::Node& parent, const char* name, engine::Pictures& pictures, engine::TweenRunner& tweens,
-                            const char* icon, float diameter)
-{
-    auto& rect = Rect(parent, name);
-    rect.SetSizeDelta(kDiscAspect * (diameter / kDiscAspect.x));
-    auto& disc = rect.GetNode().Add<engine::Picture>();
-    disc.SetSprite(pictures.Load("art/ui/button-round", 2));
-    disc.SetRaycastPadding(diameter * 0.15f);
-    auto& button = rect.GetNode().Add<engine::Button>();
-    button.SetTarget(&disc);
-    rect.GetNode().Add<ui::components::AnimateButton>(tweens, glm::vec2(0.12f, 0.12f));
-    auto& glyph = Rect(rect.GetNode(), "Icon");
-    glyph.SetAnchoredPosition({0, diameter * 3 / kDiscAspect.y});
-    glyph.SetSizeDelta(glm::vec2(diameter * kIconShare));
-    auto& picture = glyph.GetNode().Add<engine::Picture>();
-    picture.SetSprite(pictures.Load(std::string("art/ui/") + icon, 2));
-    picture.SetRaycastTarget(engine::RaycastTarget::No);
-    return button;
 }
 
 navigation::StackNavigator& Navigator(engine::Container& container, const char* id, const char* asker)
@@ -70,7 +46,7 @@ ui::ScreenBuild HomeScreenBuild(engine::Pictures& pictures, engine::TweenRunner&
         safe.GetNode().Add<ui::components::SafeAreaView>(std::vector<ui::components::Side>{ui::components::Side::Bottom});
         auto& stroke = Rect(safe.GetNode(), "Stroke");
         stroke.Stretch();
-        engine::Button& home = RoundButton(stroke.GetNode(), "HomeButton", pictures, tweens, "icon-home", 112);
+        engine::Button& home = ui::components::AddRoundButton(stroke.GetNode(), "HomeButton", pictures, tweens, "icon-home", 112);
         auto& homeRect = *home.GetNode().Get<engine::RectTransform>();
         homeRect.SetAnchors({0, 1});
         homeRect.SetPivot({0, 1});
@@ -103,9 +79,9 @@ ui::ScreenBuild PauseScreenBuild(engine::Pictures& pictures, engine::TweenRunner
         buttons.SetSizeDelta({560, 280});
         auto& pop = buttons.GetNode().Add<ui::components::ComponentScaleAnimation>(tweens);
         pop.fromScale = 0.7f;
-        engine::Button& play = RoundButton(buttons.GetNode(), "ContinueButton", pictures, tweens, "icon-play", 240);
+        engine::Button& play = ui::components::AddRoundButton(buttons.GetNode(), "ContinueButton", pictures, tweens, "icon-play", 240);
         play.GetNode().Get<engine::RectTransform>()->SetAnchoredPosition({-110, 0});
-        engine::Button& menu = RoundButton(buttons.GetNode(), "MenuButton", pictures, tweens, "icon-home", 150);
+        engine::Button& menu = ui::components::AddRoundButton(buttons.GetNode(), "MenuButton", pictures, tweens, "icon-home", 150);
         menu.GetNode().Get<engine::RectTransform>()->SetAnchoredPosition({170, -30});
 
         return root.Add<PauseScreen>(container.Resolve<services::pause::IPauseManager>({}, "PauseScreen"),

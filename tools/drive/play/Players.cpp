@@ -10,6 +10,8 @@ PlayerTable AllPlayers()
     AddFigurePlayers(table);
     AddWordPlayers(table);
     AddWordStagePlayers(table);
+    AddLetterPlayers(table);
+    AddNumberPlayers(table);
     return table;
 }
 

@@ -15,5 +15,8 @@ void AddFigurePlayers(PlayerTable& table);
 // The word game: jump over, the video and drawing; then choice, the parts, speak and repeat, drag and drop.
 void AddWordPlayers(PlayerTable& table);
 void AddWordStagePlayers(PlayerTable& table);
+// The letter and number lessons: tracing, the picture puzzle and the counting.
+void AddLetterPlayers(PlayerTable& table);
+void AddNumberPlayers(PlayerTable& table);
 
 } // namespace mibble::drive

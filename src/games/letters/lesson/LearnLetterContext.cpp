@@ -1,0 +1,121 @@
+#include "games/letters/lesson/LearnLetterContext.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tasks/Waits.h"
+#include "minigame/model/TransitScreen.h"
+#include "minigame/progress/SavedGame.h"
+
+#include <glm/geometric.hpp>
+
+namespace mibble::games::letters {
+
+LearnLetterContext::LearnLetterContext(minigame::StageKit kit, LearnLetterServices services, LearnLetterParts parts)
+    : MiniGame(kit)
+    , _services(services)
+    , _parts(parts)
+{
+}
+
+engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction)
+{
+    _nextButtonClicked = false;
+    auto& camera = _services.camera;
+    auto& display = _services.display;
+    _nextPress = _services.input.AddPointerDownListener([this, &camera, &display](const services::input::InputPointer& pointer) {
+        auto& button = _parts.nextButton;
+        if (!button.ActiveInHierarchy())
+            return;
+        glm::vec3 at = camera.ScreenToWorld(glm::vec2(pointer.Position()), display.PixelSize());
+        if (glm::length(glm::vec2(at) - glm::vec2(button.WorldPosition())) <= _parts.nextButtonReach)
+            NextButtonHandler();
+    });
+    _lessonPause = minigame::PauseRegistration(Kit().pauseManager, *this);
+    co_await LoadAssets();
+    if (!_assetData) {
+        // The child must not be left behind the transition screen: the home button takes them back.
+        engine::Log::Error("LearnLetterContext: no letter content for this level");
+        minigame::HideTransitScreen(Kit().transitNavigator);
+        Kit().homeScreenProvider.SetPauseButtonStatus(true);
+        co_return;
+    }
+    _parts.drawLetterPart.Setup({_services.input, _services.camera, Kit().audioService, &_services.mibble,
+                                 tracing::DrawLetterTemplate::FromJson(_assetData->DrawTemplate), _assetData->LetterPronunciation,
+                                 tracing::DrawAudioType::Letters, _services.manager.FirstLaunch});
+    _parts.divideLetterWordPart.Setup(_assetData);
+    co_await MiniGame::StartState(std::move(finishAction));
+    Tasks().Start(Launch());
+}
+
+engine::Task<> LearnLetterContext::LoadAssets()
+{
+    auto level = _services.saving.GetPackage<minigame::SelectGameLevel>(minigame::kCurrentSelectGame, {}).Item.SelectLevel;
+    _assetData = co_await _services.assets.GetAsset<content::LetterAssetData>(level);
+    if (_assetData && !_assetData->DrawTemplate.is_object())
+        _assetData.reset();
+}
+
+engine::Task<> LearnLetterContext::ScaleMibble(glm::vec3 to, engine::Ease ease)
+{
+    co_await Kit().tweens.Scale(_services.mibble.GetNode(), to, MibbleTime, ease);
+}
+
+engine::Task<> LearnLetterContext::Launch()
+{
+    _services.mibble.EndRun();
+    co_await engine::Delay(IdleTime);
+    auto& draw = _parts.drawLetterPart;
+    draw.Launch();
+    co_await engine::WaitUntil([&draw] { return draw.IsComplete(); });
+    draw.GetNode().SetActive(false);
+    _services.manager.FirstLaunch = false;
+
+    auto& mibble = _services.mibble.GetNode();
+    _mibbleScale = mibble.LocalScale();
+    co_await ScaleMibble(glm::vec3(0), engine::Ease::InBack);
+    mibble.SetActive(false);
+
+    auto& divide = _parts.divideLetterWordPart;
+    divide.GetNode().SetActive(true);
+    divide.Launch();
+    co_await engine::WaitUntil([&divide] { return divide.IsComplete(); });
+
+    mibble.SetActive(true);
+    co_await ScaleMibble(_mibbleScale, engine::Ease::OutBack);
+    _parts.nextButton.SetActive(true);
+    Kit().tweens.PunchScale(_parts.nextButton, glm::vec3(0.2f), 0.4, 4, 1);
+    // The wait is the lesson's own, so it ends with the lesson; after a press the call does nothing.
+    co_await engine::Delay(AutoNextTime);
+    NextButtonHandler();
+}
+
+void LearnLetterContext::NextButtonHandler()
+{
+    if (_nextButtonClicked || !_parts.nextButton.ActiveSelf())
+        return;
+    _nextButtonClicked = true;
+    _parts.nextButton.SetActive(false);
+    _parts.drawLetterPart.ForceEnd();
+    Tasks().Start(End());
+}
+
+engine::Task<> LearnLetterContext::End()
+{
+    auto& mibble = _services.mibble.GetNode();
+    mibble.SetActive(true);
+    if (mibble.LocalScale() != _mibbleScale && _mibbleScale != glm::vec3(0))
+        mibble.SetLocalScale(_mibbleScale);
+    co_await _parts.divideLetterWordPart.AnimateImageToZero();
+    co_await engine::Delay(IdleTime);
+    _services.mibble.StartRun();
+    EndState();
+}
+
+void LearnLetterContext::SetPause(bool isPaused)
+{
+    _isPaused = isPaused;
+    _parts.drawLetterPart.SetPause(isPaused);
+    _parts.divideLetterWordPart.SetPause(isPaused);
+}
+
+} // namespace mibble::games::letters
