@@ -10,6 +10,7 @@ namespace {
 
 const std::filesystem::path kMain = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
 const std::filesystem::path kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::filesystem::path kLastResort = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 TEST(SdlFonts, LettersTheMainFontLacksComeFromTheFontBesideIt)
 {
@@ -27,6 +28,14 @@ TEST(SdlFonts, LettersTheMainFontLacksComeFromTheFontBesideIt)
     EXPECT_EQ(both->Measure("שלום"), fallback->Measure("שלום"));
     EXPECT_EQ(both->Measure("Zoe Зоя"), main->Measure("Zoe Зоя"));
     EXPECT_EQ(both->Measure("Zoe שלום"), main->Measure("Zoe ") + fallback->Measure("שלום"));
+
+    // Han and kana are in neither: the next font beside them draws them.
+    std::filesystem::copy_file(kLastResort, beside / kLastResort.filename());
+    auto all = fonts.Open((beside / kMain.filename()).string(), 30);
+    auto lastResort = fonts.Open(kLastResort.string(), 30);
+    for (const char* letter : {"小", "明", "さ", "く"})
+        EXPECT_EQ(all->Measure(letter), lastResort->Measure(letter)) << letter;
+    EXPECT_EQ(all->Measure("Zoe שלום"), both->Measure("Zoe שלום"));
 
     auto image = both->Render("Zoe שלום");
     EXPECT_EQ(image.width, both->Measure("Zoe שלום"));

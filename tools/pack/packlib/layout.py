@@ -7,8 +7,10 @@ MANIFEST = ASSETS / "levels.json"
 TOOL_DIR = Path(__file__).resolve().parent.parent
 
 FONT = Path("/usr/share/fonts/truetype/andika/Andika-Bold.ttf")
-# Beside the main font in the pack, it draws the letters the main font lacks (Greek, Hebrew, Arabic and more).
-FALLBACK_FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+# Beside the main font in the pack, in this order, they draw the letters the main font lacks: Greek, Hebrew,
+# Arabic and more, then Chinese, Japanese and Korean.
+FALLBACK_FONTS = (Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+                  Path("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"))
 SOUNDFONT = Path("/usr/share/sounds/sf3/MuseScore_General.sf3")
 
 # The packaged-resource folder and the resource names of every topic.

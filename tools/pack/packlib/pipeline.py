@@ -3,7 +3,7 @@ from pathlib import Path
 
 from . import colours, configs, figures, manifest, pictures, sounds, strokes, tiles, video, voice
 from .jobs import Job, Runner, worker_count
-from .layout import FALLBACK_FONT, FONT
+from .layout import FALLBACK_FONTS, FONT
 from .npm import Icons
 from .packfile import write_pack_file
 
@@ -31,6 +31,8 @@ def build(out, jobs):
 
 def font_jobs(out):
     target = out / "fonts" / FONT.name
-    fallback = out / "fonts" / FALLBACK_FONT.name
-    return [Job("font", pictures.copy, (FONT, target), [target], [FONT]),
-            Job("fallback font", pictures.copy, (FALLBACK_FONT, fallback), [fallback], [FALLBACK_FONT])]
+    jobs = [Job("font", pictures.copy, (FONT, target), [target], [FONT])]
+    for font in FALLBACK_FONTS:
+        copy = out / "fonts" / font.name
+        jobs.append(Job("fallback font " + font.stem, pictures.copy, (font, copy), [copy], [font]))
+    return jobs
