@@ -62,6 +62,20 @@ TEST(ContentPart, WithoutFastMotionItKeepsItsParentAndADroppedHalfGoesBackToRest
     EXPECT_EQ(world.Node().Parent(), &world.shelf);
 }
 
+TEST(ContentPart, AHalfPutBackBeforeItHasMovedApartStaysWhereItIs)
+{
+    PartWorld world;
+    world.Node().SetWorldPosition({0, 1.25f, 0});
+    world.part->Init([] {}, nullptr, &world.picture, true);
+    world.part->SeparationAnimation();
+    world.part->MoveToStartPosition();
+    EXPECT_FLOAT_EQ(world.Node().WorldPosition().y, 1.25f) << "not sent to the world's origin";
+    world.Seconds(0.3);
+    EXPECT_TRUE(world.part->HasSeparated());
+    world.part->MoveToStartPosition();
+    EXPECT_FLOAT_EQ(world.Node().WorldPosition().x, -3);
+}
+
 TEST(ContentPart, AHalfHeldWhenThePauseCameFliesInWhenItEnds)
 {
     PartWorld world;

@@ -7,6 +7,7 @@
 #include "minigame/progress/SavedGame.h"
 
 #include <glm/geometric.hpp>
+#include <optional>
 
 namespace mibble::games::letters {
 
@@ -32,16 +33,22 @@ engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction
     });
     _lessonPause = minigame::PauseRegistration(Kit().pauseManager, *this);
     co_await LoadAssets();
-    if (!_assetData) {
+    std::optional<tracing::DrawLetterTemplate> glyph;
+    try {
+        if (_assetData)
+            glyph = tracing::DrawLetterTemplate::FromJson(_assetData->DrawTemplate);
+    } catch (const std::exception& error) {
+        engine::Log::Error("LearnLetterContext: {}", error.what());
+    }
+    if (!glyph) {
         // The child must not be left behind the transition screen: the home button takes them back.
-        engine::Log::Error("LearnLetterContext: no letter content for this level");
+        engine::Log::Error("LearnLetterContext: no letter to trace for this level");
         minigame::HideTransitScreen(Kit().transitNavigator);
         Kit().homeScreenProvider.SetPauseButtonStatus(true);
         co_return;
     }
-    _parts.drawLetterPart.Setup({_services.input, _services.camera, Kit().audioService, &_services.mibble,
-                                 tracing::DrawLetterTemplate::FromJson(_assetData->DrawTemplate), _assetData->LetterPronunciation,
-                                 tracing::DrawAudioType::Letters, _services.manager.FirstLaunch});
+    _parts.drawLetterPart.Setup({_services.input, _services.camera, Kit().audioService, &_services.mibble, std::move(*glyph),
+                                 _assetData->LetterPronunciation, tracing::DrawAudioType::Letters, _services.manager.FirstLaunch});
     _parts.divideLetterWordPart.Setup(_assetData);
     co_await MiniGame::StartState(std::move(finishAction));
     Tasks().Start(Launch());
@@ -51,8 +58,6 @@ engine::Task<> LearnLetterContext::LoadAssets()
 {
     auto level = _services.saving.GetPackage<minigame::SelectGameLevel>(minigame::kCurrentSelectGame, {}).Item.SelectLevel;
     _assetData = co_await _services.assets.GetAsset<content::LetterAssetData>(level);
-    if (_assetData && !_assetData->DrawTemplate.is_object())
-        _assetData.reset();
 }
 
 engine::Task<> LearnLetterContext::ScaleMibble(glm::vec3 to, engine::Ease ease)
