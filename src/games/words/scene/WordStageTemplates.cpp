@@ -15,4 +15,6 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     };
 }
 
+std::vector<navigation::ScreenTemplate> WordScreenTemplates() { return {}; }
+
 } // namespace mibble::games::words

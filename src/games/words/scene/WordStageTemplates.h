@@ -1,6 +1,9 @@
 // The word game's stage templates, each building its stage under the stage area, and the factory's list of them.
 #pragma once
 #include "minigame/factory/CustomGameFactory.h"
+#include "navigation/base/ScreenTemplate.h"
+
+#include <vector>
 
 namespace mibble::games::words {
 
@@ -10,5 +13,7 @@ minigame::IMiniGame& DrawTemplate(engine::Node& parent, engine::Container& conta
 
 // One line a kind of stage.
 minigame::CustomGameFactory::Templates WordStageTemplates();
+// The stages that are screens, pushed on the scene's own stack navigator.
+std::vector<navigation::ScreenTemplate> WordScreenTemplates();
 
 } // namespace mibble::games::words
