@@ -155,6 +155,7 @@ engine::Task<> JumpOverMiniGame::FinishJumpState()
     Tasks().Start(Kit().audioService.PlayAudio(_finishAudio, {}));
     if (_parts.confetti)
         _parts.confetti->Play();
+    Tasks().Start(_parts.jumper.Dance());
     co_await engine::Delay(EndTime);
     _sounds.ReleaseAll();
     EndState();

@@ -31,6 +31,12 @@ engine::Task<> JumperView::WaveHand()
         co_await _mibble->WaveHand();
 }
 
+engine::Task<> JumperView::Dance()
+{
+    if (_mibble)
+        co_await _mibble->Dance();
+}
+
 engine::TweenPtr JumperView::Leap(float height, double seconds)
 {
     auto* rect = GetNode().Get<engine::RectTransform>();
