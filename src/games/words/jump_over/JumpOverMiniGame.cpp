@@ -4,6 +4,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 #include "ui/backdrop/Backdrop.h"
 
 #include <algorithm>
@@ -200,12 +201,7 @@ void JumpOverMiniGame::SetPause(bool isPaused)
     _sounds.SetPause(isPaused);
     if (_parts.confetti)
         _parts.confetti->SetPaused(isPaused);
-    if (_moveAnimation && _moveAnimation->Active()) {
-        if (isPaused)
-            _moveAnimation->Pause();
-        else
-            _moveAnimation->Play();
-    }
+    HoldTweens({&_moveAnimation}, isPaused);
 }
 
 } // namespace mibble::games::words

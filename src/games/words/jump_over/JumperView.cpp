@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 
 namespace mibble::games::words {
 
@@ -53,12 +54,7 @@ engine::TweenPtr JumperView::Leap(float height, double seconds)
 
 void JumperView::SetPause(bool isPaused)
 {
-    if (!_leap || !_leap->Active())
-        return;
-    if (isPaused)
-        _leap->Pause();
-    else
-        _leap->Play();
+    HoldTweens({&_leap}, isPaused);
 }
 
 } // namespace mibble::games::words
