@@ -1,5 +1,5 @@
 // How well the word recogniser hears real voices: recordings of single words, clean, raised six semitones as a
-// child's voice stands higher, and with a gentle tune behind them; wrong words, silence, noise and the tune alone.
+// child's voice stands higher, and with our own music behind them; wrong words, silence, noise and the music alone.
 // `run` beside this file prepares the recordings and starts it.
 #include "platform/audio/SoundDecoder.h"
 #include "platform/speech/EnergyGate.h"
@@ -267,8 +267,8 @@ int main(int argc, char** argv)
 
     Accept(listener, clean, nullptr).Print("accepted, clean");
     Accept(listener, high, nullptr).Print("accepted, +6 semitones");
-    Accept(listener, clean, &tune).Print("accepted, tune behind");
-    Accept(listener, high, &tune).Print("accepted, +6 and tune");
+    Accept(listener, clean, &tune).Print("accepted, music behind");
+    Accept(listener, high, &tune).Print("accepted, +6 and music");
     Wrong(listener, clean).Print("wrong words accepted");
 
     std::vector<float> silence(3 * kSpeechRate, 0.0f);
@@ -283,6 +283,6 @@ int main(int argc, char** argv)
         s *= 0.3f;
     Quiet(listener, silence, clean).Print("silence accepted");
     Quiet(listener, noise, clean).Print("noise accepted");
-    Quiet(listener, music, clean).Print("tune alone accepted");
+    Quiet(listener, music, clean).Print("music alone accepted");
     fmt::print("decoding took {:.1f} s in all\n", listener.decodeSeconds);
 }

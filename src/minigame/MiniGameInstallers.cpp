@@ -1,6 +1,9 @@
 #include "minigame/MiniGameInstallers.h"
 
-#include "minigame/levels/ContentLevelCatalogue.h"
+#include "content/order/IGameContentOrderProvider.h"
+#include "content/provider/IAssetProvider.h"
+#include "minigame/levels/LevelCatalogue.h"
+
 #include "minigame/levels/MiniGameLevelsSelector.h"
 #include "minigame/levels/MiniGameStatesParser.h"
 #include "minigame/progress/MiniGameSaver.h"
@@ -15,10 +18,9 @@ void InstallMiniGameSaver(engine::Container& project)
 
 void InstallLevelCatalogue(engine::Container& project)
 {
-    project.BindSingle<ContentLevelCatalogue, ILevelCatalogue>([](engine::Container& c) {
-        constexpr const char* asker = "ContentLevelCatalogue";
-        return new ContentLevelCatalogue(c.Resolve<content::IGameContentOrderProvider>({}, asker),
-            c.Resolve<content::IAssetProvider>({}, asker));
+    project.BindSingle<LevelCatalogue, ILevelCatalogue>([](engine::Container& c) {
+        return new LevelCatalogue(c.Resolve<content::IGameContentOrderProvider>({}, "LevelCatalogue"),
+                                  c.Resolve<content::IAssetProvider>({}, "LevelCatalogue"));
     });
 }
 

@@ -11,7 +11,7 @@ namespace mibble::minigame {
 // Binds IMiniGameSaver; its Bootstrap belongs to the start-up sequence.
 void InstallMiniGameSaver(engine::Container& project);
 
-// Binds ILevelCatalogue over the content order and the asset provider, for every game scene.
+// Binds ILevelCatalogue over the content order and the asset provider, for the whole app.
 void InstallLevelCatalogue(engine::Container& project);
 
 // Binds the stage-list parser, the level selector and the level switcher of a game scene. Needs ILevelCatalogue,

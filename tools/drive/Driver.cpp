@@ -31,7 +31,6 @@
 #include "engine/ports/Notifications.h"
 #include "platform/speech/FileSpeech.h"
 #include "platform/speech/WordDecoder.h"
-#include "platform/video/FfmpegVideo.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -128,6 +127,11 @@ public:
         Pointer(0, PointerPhase::Up, path.back().x, path.back().y);
     }
     void Wait(double seconds) override { _driver.Wait(seconds); }
+    void Type(const std::string& text) override
+    {
+        GetEngine().Inject(TextEvent{text});
+        _driver.Wait(kFrame);
+    }
 
     std::vector<VisibleItem> Visible() override
     {
@@ -191,7 +195,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
         Json overlay = Json::parse(in, nullptr, false);
         if (!in || overlay.is_discarded() || !overlay.is_object())
             throw std::invalid_argument("--config takes a file with one JSON object: " + driverOptions.configFile.string());
-        options.remoteDefaultsOverlay = overlay.dump();
+        options.remoteOverlay = overlay.dump();
     }
     _impl = std::make_unique<Impl>(*this);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -208,7 +212,6 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
     b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));
     // Sound is mixed on the virtual clock, the same every run; reminders and permissions never leave the data folder.
     b.audio = platform::OpenAlAudio::OpenLoopback(44100);
-    b.video = std::make_unique<platform::FfmpegVideo>();
     b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, [](const std::filesystem::path&) {});
     b.speech = std::make_unique<platform::FileSpeech>(platform::InstalledSpeechModel());
     auto manager = std::make_shared<platform::DetachedUserManager>();
@@ -311,8 +314,7 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
         std::string text;
         for (std::size_t i = 1; i < line.size(); ++i)
             text += (i > 1 ? " " : "") + line[i];
-        GetEngine().Inject(TextEvent{text});
-        _driver.Wait(kFrame);
+        Type(text);
     } else if (command == "focus") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
             throw std::invalid_argument("focus takes on or off");

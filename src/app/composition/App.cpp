@@ -22,6 +22,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/speech/NullSpeech.h"
+#include "platform/video/FfmpegVideo.h"
 
 #include <stdexcept>
 
@@ -40,6 +41,8 @@ App::App(AppOptions options, Settings settings, Backends backends)
     _lock = std::make_unique<InstanceLock>(_options.dataDir);
     if (!_backends.speech)
         _backends.speech = std::make_unique<platform::NullSpeech>();
+    if (!_backends.video)
+        _backends.video = std::make_unique<platform::FfmpegVideo>();
     _engine = std::make_unique<engine::Engine>(*_backends.clock, _backends.window.get(), _backends.display.get());
     _events = std::make_unique<engine::EventSystem>(*_engine);
     _preferences = std::make_unique<engine::PreferenceStore>(*_backends.files, _options.dataDir / "preferences.json");

@@ -50,13 +50,13 @@ struct Backends {
     std::unique_ptr<engine::IDevice> device;
     std::unique_ptr<engine::IHttp> http;
     std::unique_ptr<engine::IAudio> audio;
+    // Made by the app when not given.
+    std::unique_ptr<engine::IVideo> video;
     std::unique_ptr<engine::IPermissions> permissions;
     // Makes the scheduler of reminders; each call a new one.
     std::function<std::unique_ptr<engine::INotifications>()> reminders;
     // Null where no microphone may be used: every recording then answers with an error.
     std::unique_ptr<engine::ISpeechRecognizer> speech;
-    // Null where videos cannot be decoded: stages then go on without them.
-    std::unique_ptr<engine::IVideo> video;
 };
 
 // The real device's back ends; throws with one line when the window cannot open.
@@ -71,12 +71,12 @@ public:
     App& operator=(const App&) = delete;
 
     engine::Engine& Engine() { return *_engine; }
+    engine::EventSystem& Events() { return *_events; }
     // The project-wide bindings (the signal bus first); scene containers are its children.
     engine::Container& Services() { return *_services; }
     Backends& Ports() { return _backends; }
     engine::PreferenceStore& Preferences() { return *_preferences; }
     engine::HttpClient& Http() { return *_http; }
-    engine::EventSystem& Events() { return *_events; }
     const AppOptions& Options() const { return _options; }
     const Settings& GetSettings() const { return _settings; }
     // Work that lasts as long as the app.

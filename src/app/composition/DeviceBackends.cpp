@@ -4,6 +4,7 @@
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/clock/Clocks.h"
 #include "platform/device/LinuxDevice.h"
+#include "engine/core/Log.h"
 #include "platform/display/SdlDisplay.h"
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
@@ -13,7 +14,6 @@
 #include "platform/permissions/PermissionFile.h"
 #include "platform/speech/MicrophoneSpeech.h"
 #include "platform/speech/WordDecoder.h"
-#include "platform/video/FfmpegVideo.h"
 
 #include <random>
 
@@ -30,10 +30,14 @@ Backends DeviceBackends(const AppOptions& options, const Settings& settings)
     b.window = display;
     b.images = std::make_unique<platform::SdlImageCodec>();
     b.files = std::make_unique<platform::PosixFileSystem>();
+    try {
+        display->SetIcon(b.images->Decode(b.files->Read(options.packDir / "art" / "app" / "icon.png")));
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The window has no icon: {}", e.what());
+    }
     b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{MIBBLE_VERSION, "mibble-device-id", "/", {}});
     b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));
     b.audio = platform::OpenSpeakerOrSilence();
-    b.video = std::make_unique<platform::FfmpegVideo>();
     b.permissions = std::make_unique<platform::PermissionFile>(*b.files, options.dataDir, platform::OpenWithDesktop);
     // Declared after the permissions, so it goes first.
     b.speech = std::make_unique<platform::MicrophoneSpeech>(platform::InstalledSpeechModel(), [permissions = b.permissions.get()] {

@@ -5,6 +5,9 @@
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "games/colors/flow/ColorMiniGameScene.h"
+#include "onboarding/OnBoardingScene.h"
+#include "games/figures/FigureMiniGameScene.h"
 #include "games/words/scene/LearningWordsMiniGameScene.h"
 
 #include <functional>
@@ -26,6 +29,9 @@ struct GameScene {
 std::vector<GameScene> GameSceneList()
 {
     return {
+        {"ColorMiniGame", games::colors::InstallColorMiniGameScene},
+        {"OnBoarding", onboarding::InstallOnBoardingScene},
+        {games::figures::kFigureMiniGameScene, games::figures::InstallFigureMiniGameScene},
         {"LearningWordsMiniGame", games::words::InstallLearningWordsMiniGameScene},
     };
 }

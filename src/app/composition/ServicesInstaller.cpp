@@ -2,6 +2,7 @@
 
 #include "analytics/service/AnalyticsInstaller.h"
 #include "app/bootstrap/BootstrapService.h"
+#include "engine/json/Json.h"
 #include "content/assets/AssetCatalogue.h"
 #include "content/assets/AssetsInstallers.h"
 #include "content/order/ContentOrderInstaller.h"
@@ -28,10 +29,11 @@
 #include "engine/ports/Images.h"
 #include "engine/ports/Notifications.h"
 #include "engine/ports/Permissions.h"
+#include "engine/ports/Speech.h"
 #include "engine/ports/Video.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/clock/LocalTime.h"
 #include "services/app_state/AppStateInstaller.h"
 #include "services/audio/AudioInstaller.h"
@@ -47,6 +49,7 @@
 #include "services/saving/SavingService.h"
 #include "services/scenes/ScenesInstaller.h"
 #include "services/session/SessionInstaller.h"
+#include "services/timers/LocalClock.h"
 #include "services/timers/TimersInstaller.h"
 #include "ui/screens/wrapper/ScreenCatalogueInstaller.h"
 
@@ -61,6 +64,7 @@ void BindPorts(App& app, engine::Container& c)
 {
     c.BindInstance(app.Engine());
     c.BindInstance(app.Engine().Scenes());
+    c.BindInstance(app.Events());
     c.BindInstance(app.Preferences());
     c.BindInstance(app.Http());
     c.BindInstance(*app.Ports().clock);
@@ -68,6 +72,8 @@ void BindPorts(App& app, engine::Container& c)
     c.BindInstance(*app.Ports().files);
     c.BindInstance(*app.Ports().images);
     c.BindInstance(*app.Ports().device);
+    c.BindInstance(*app.Ports().video);
+    c.BindInstance(*app.Ports().speech);
     c.BindInstance(const_cast<Settings&>(app.GetSettings()));
     if (app.Ports().display)
         c.BindInstance(*app.Ports().display);
@@ -84,20 +90,18 @@ void InstallRemoteConfig(engine::Container& c, std::string defaults)
     });
 }
 
+std::string RemoteText(engine::Container& c, const std::string& key)
+{
+    return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
+}
+
 std::string WithOverlay(const std::string& defaults, const std::string& overlay)
 {
     if (overlay.empty())
         return defaults;
     auto merged = engine::json::Parse(defaults);
-    auto members = engine::json::Parse(overlay);
-    for (const auto& [key, value] : members.items())
-        merged[key] = value;
+    merged.update(engine::json::Parse(overlay));
     return merged.dump();
-}
-
-std::string RemoteText(engine::Container& c, const std::string& key)
-{
-    return c.Resolve<remote_config::IRemoteConfigService>().GetValue(key).StringValue();
 }
 
 std::string WithDefault(std::string text, const char* fallback) { return text.empty() ? fallback : text; }
@@ -139,11 +143,14 @@ void InstallServices(App& app)
     content::assets::InstallAssetsService(c, c.Resolve<content::assets::AssetCatalogue>());
     analytics::InstallAnalytics(c, {settings.Get("attributionAppId"), settings.Get("attributionDevKey")}, app.Preferences(), *app.Ports().clock);
     InstallRemoteConfig(c, WithOverlay(app.Ports().files->ReadText(app.Options().packDir / "config" / "remote_defaults.json"),
-                                       app.Options().remoteDefaultsOverlay));
+                                       app.Options().remoteOverlay));
     app_state::InstallAppState(c, engine, app.Http(), *app.Ports().device, {settings.Get("statusUrl"), AnyRemoteAddress(settings)});
     audio::InstallAudioService(c, engine, *app.Ports().audio);
     input::InstallInputService(c, engine);
     timers::InstallTimersService(c, engine, app.Preferences());
+    c.BindSingle<timers::LocalClock>([clock = app.Ports().clock.get()](engine::Container&) {
+        return new timers::LocalClock{[clock] { return platform::LocalTime(clock->Now()); }};
+    });
     c.BindSingle<saving::SavingService, saving::ISavingService>([](engine::Container& c) {
         return new saving::SavingService(c.Resolve<engine::PreferenceStore>(), c.Resolve<saving::ILifecycleEvents>());
     });
@@ -163,6 +170,7 @@ void InstallServices(App& app)
     content::InstallContentOrder(c);
     ui::transition::InstallTransitionScreenDisplayer(c);
     minigame::InstallMiniGameSaver(c);
+    minigame::InstallLevelCatalogue(c);
     minigame::pause::InstallHomeScreenProvider(c);
     pause::InstallPauseManager(c);
     content::InstallAssetProvider(c, {{app.Http(), *app.Ports().files, app.Preferences(), *app.Ports().images, *app.Ports().audio,

@@ -56,8 +56,13 @@ void ResolveAppOptions(AppOptions& options, const std::string& sizeText, const s
     if (options.packDir.empty()) {
         if (const char* pack = std::getenv("MIBBLE_PACK"); pack && *pack)
             options.packDir = pack;
-        else
-            options.packDir = std::filesystem::weakly_canonical(executable).parent_path().parent_path() / "pack";
+        else {
+            // Beside the build's bin/, or where an installation puts it.
+            auto prefix = std::filesystem::weakly_canonical(executable).parent_path().parent_path();
+            options.packDir = prefix / "pack";
+            if (!std::filesystem::exists(options.packDir) && std::filesystem::exists(prefix / "share" / "mibble" / "pack"))
+                options.packDir = prefix / "share" / "mibble" / "pack";
+        }
     }
 }
 

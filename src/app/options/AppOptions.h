@@ -19,8 +19,8 @@ struct AppOptions {
     std::filesystem::path settingsFile;
     std::filesystem::path packDir;
     bool verbose = false;
-    // A JSON object whose members replace those of the pack's remote-configuration defaults; empty for none.
-    std::string remoteDefaultsOverlay;
+    // A JSON object laid over the packaged remote-configuration defaults; the driver's --config.
+    std::string remoteOverlay;
 };
 
 // Adds the app's options to a parser; `Resolve` fills in the defaults that depend on the environment.

@@ -100,7 +100,8 @@ bool Engine::Draw()
     auto visible = _scenes.Visible();
     _renderer->Render(visible, _clear);
     _display->Present();
-    ++_framesDrawn;
+    if (++_framesDrawn == 1)
+        Log::Info("first frame drawn");
     return true;
 }
 

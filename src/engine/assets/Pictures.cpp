@@ -15,6 +15,30 @@ public:
 private:
     Size _size;
 };
+// Half the size, each pixel the average of four, weighted by their cover so that edges keep their colour.
+Image HalfSize(const Image& image)
+{
+    Image out{image.width / 2, image.height / 2, {}};
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height) * 4);
+    const std::size_t stride = std::size_t(image.width) * 4;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const std::uint8_t* a = &image.pixels[std::size_t(y) * 2 * stride + std::size_t(x) * 8];
+            const std::uint8_t* quad[4] = {a, a + 4, a + stride, a + stride + 4};
+            unsigned cover = 0, colour[3] = {0, 0, 0};
+            for (const std::uint8_t* p : quad) {
+                cover += p[3];
+                for (int c = 0; c < 3; ++c)
+                    colour[c] += unsigned(p[c]) * p[3];
+            }
+            std::uint8_t* o = &out.pixels[(std::size_t(y) * std::size_t(out.width) + std::size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                o[c] = std::uint8_t(cover ? (colour[c] + cover / 2) / cover : 0);
+            o[3] = std::uint8_t((cover + 2) / 4);
+        }
+    return out;
+}
+
 } // namespace
 
 Pictures::Pictures(IFileSystem& files, IImageCodec& codec, IDisplay* display, std::filesystem::path root)
@@ -38,7 +62,12 @@ SpriteRef Pictures::Load(const std::string& path, float pixelsPerUnit, glm::vec2
     std::shared_ptr<ITexture> texture = _textures[file.string()].lock();
     if (!texture) {
         Image image = _codec.Decode(_files.Read(file));
-        texture = _display ? _display->CreateTexture(image) : std::make_shared<SizeOnly>(Size{image.width, image.height});
+        if (!_display)
+            texture = std::make_shared<SizeOnly>(Size{image.width, image.height});
+        else if (_display->PictureScale() <= 0.5f && image.width >= 64 && image.height >= 64)
+            texture = _display->CreateReducedTexture(HalfSize(image), {image.width, image.height});
+        else
+            texture = _display->CreateTexture(image);
         _textures[file.string()] = texture;
     }
     return MakeSprite(texture, path, pixelsPerUnit, pivot);

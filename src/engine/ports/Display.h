@@ -54,6 +54,10 @@ public:
 
     // Pixels are straight RGBA; the texture keeps them premultiplied.
     virtual std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) = 0;
+    // The share of a picture's resolution worth keeping: pictures are drawn at twice their laid-out size, which a
+    // screen of 720 lines cannot show. A texture made from a reduced picture reports `logical` as its size.
+    virtual float PictureScale() const { return 1.0f; }
+    virtual std::shared_ptr<ITexture> CreateReducedTexture(const Image& image, Size /*logical*/) { return CreateTexture(image); }
     virtual void UpdateTexture(ITexture& texture, const Image& image) = 0;
     virtual std::shared_ptr<ITexture> CreateTarget(Size size) = 0;
 

@@ -47,6 +47,8 @@ public:
     virtual std::vector<WindowEvent> PollEvents() = 0;
     virtual Size LogicalSize() const = 0;
     virtual void SetTitle(const std::string& title) = 0;
+    // The picture the system shows for the window; systems without one ignore it.
+    virtual void SetIcon(const Image& /*icon*/) {}
     // Raises the on-screen keyboard where the system has one, and starts text input.
     virtual void StartTextInput() = 0;
     virtual void StopTextInput() = 0;

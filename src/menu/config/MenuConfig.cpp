@@ -88,7 +88,8 @@ MenuConfig LoadMenuConfig(engine::IFileSystem& files, engine::Pictures& pictures
         if (figure.extension() == ".png")
             paths.emplace(figure.stem().string(), "art/figures/" + figure.stem().string());
     config.SpriteDictionary = SpriteDictionary(pictures, std::move(paths));
-    config.RecommendedSprites = {pictures.Load("art/ui/star")};
+    config.RecommendedSprites = {pictures.Load("art/ui/star"), pictures.Load("art/ui/play-balloon"), pictures.Load("art/ui/play-rainbow"),
+                                 pictures.Load("art/ui/play-sun")};
     return config;
 }
 

@@ -37,7 +37,7 @@ content::Game MiniGameManager::GetCurrentGame() const
     return _currentLevel->Item.GameType;
 }
 
-const StageValue& MiniGameManager::CurrentStage() const { return _stages.at(_gameIndex); }
+const StageValue& MiniGameManager::CurrentStage() const { return _current ? *_current : _stages.at(_gameIndex); }
 
 std::string MiniGameManager::LevelType() const
 {
@@ -67,6 +67,7 @@ engine::Task<> MiniGameManager::Start()
         throw std::runtime_error("List of " + StagesKey() + " is empty :(");
     int index = StartIndex();
     _gameIndex = index < 0 || static_cast<std::size_t>(index) >= _stages.size() ? 0 : static_cast<std::size_t>(index);
+    _current = _stages[_gameIndex];
     co_await LoadLevel(GetCurrentLevel());
     if (_disposed)
         co_return;
@@ -100,9 +101,10 @@ engine::Task<> MiniGameManager::MoveToNextGame(MiniGameLoopState* prevState)
         if (_changeGame || _disposed)
             co_return;
     }
-    OnStagePicked(_stages);
     if (_gameIndex >= _stages.size())
         throw std::runtime_error("No stage is left in " + StagesKey());
+    _current = _stages[_gameIndex];
+    OnStagePicked(_stages);
     auto& pause = _services.pauseManager;
     co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
     if (_disposed)

@@ -10,6 +10,7 @@
 #include "minigame/progress/SavedGame.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ protected:
     virtual int StartIndex();
     // Loads what the level needs before its first stage; the default has nothing to load.
     virtual engine::Task<> LoadLevel(std::string level);
-    // Called once the next stage has been picked from the list, which the game may change.
+    // Called once the next stage has been picked from the list, which the game may then change: the picked stage
+    // plays all the same.
     virtual void OnStagePicked(std::vector<StageValue>& /*stages*/) {}
     virtual void OnLevelCompleted() {}
     virtual void OnStarted() {}
@@ -70,6 +72,8 @@ private:
     services::saving::ISaveContainer<SelectGameLevel>* _currentLevel = nullptr;
     std::vector<StageValue> _stages;
     std::size_t _gameIndex = 0;
+    // The stage being played, which stays what was picked when the list changes under it.
+    std::optional<StageValue> _current;
     bool _disposed = false;
     bool _changeGame = false;
     bool _changingStage = false;

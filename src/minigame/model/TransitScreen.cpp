@@ -7,7 +7,9 @@ namespace mibble::minigame {
 
 void HideTransitScreen(navigation::StackNavigator& transitNavigator)
 {
-    if (auto* screen = dynamic_cast<ui::transition::MiniGamesTransitionScreen*>(transitNavigator.Current()))
+    // A stage that comes into view while the child is being taken elsewhere leaves the way out covered.
+    auto* screen = dynamic_cast<ui::transition::MiniGamesTransitionScreen*>(transitNavigator.Current());
+    if (screen && !screen->ActionPending())
         screen->Hide(0);
 }
 

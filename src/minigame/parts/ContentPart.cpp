@@ -5,11 +5,6 @@
 
 namespace mibble::minigame {
 
-namespace {
-constexpr glm::vec3 kCentre{0, 1.25f, 0};
-constexpr float kSeparation = 3;
-}
-
 ContentPart::ContentPart(Part part, engine::SpriteRenderer& partAnimalImage, services::pause::IPauseManager& pauseManager,
     engine::TweenRunner& tweens)
     : _part(part)
@@ -38,7 +33,7 @@ engine::Task<> ContentPart::Separate()
     GetNode().SetActive(true);
     auto& pause = _pauseManager;
     co_await engine::WaitWhile([&pause] { return pause.IsPaused(); });
-    _moveAnimation = _tweens.MoveX(GetNode(), static_cast<float>(_part) * kSeparation, 0.2);
+    _moveAnimation = _tweens.MoveX(GetNode(), _centre.x + static_cast<float>(_part) * _separation, 0.2);
     co_await _moveAnimation;
     _moveAnimation.reset();
     _initPosition = GetNode().WorldPosition();
@@ -65,12 +60,12 @@ engine::Task<> ContentPart::MoveToInitPos()
     if (_moveAnimation)
         _moveAnimation->Kill();
     if (_fastMotion) {
-        _moveAnimation = _tweens.Move(GetNode(), kCentre, 0.25, engine::Ease::InBack);
+        _moveAnimation = _tweens.Move(GetNode(), _centre, 0.25, engine::Ease::InBack);
         co_await _moveAnimation;
         if (_originPicture)
             GetNode().SetParent(*_originPicture, true);
     } else {
-        _moveAnimation = _tweens.Move(GetNode(), kCentre, 0.65);
+        _moveAnimation = _tweens.Move(GetNode(), _centre, 0.65);
         co_await _moveAnimation;
     }
     _moveAnimation.reset();

@@ -20,6 +20,13 @@ public:
         engine::TweenRunner& tweens);
 
     void Init(std::function<void()> finishAction, engine::SpriteRef animalImage, engine::Node* originPicture, bool fastMotion);
+    // Where the whole picture stands and how far each half moves away from it, in world units; a picture in a
+    // world camera's view keeps the defaults.
+    void SetPlace(glm::vec3 centre, float separation)
+    {
+        _centre = centre;
+        _separation = separation;
+    }
     void PartSelect() { _partIsSelect = true; }
     void SeparationAnimation();
     // Puts the half in place once; later calls do nothing.
@@ -48,6 +55,8 @@ private:
     std::function<void()> _finishAction;
     engine::TweenPtr _moveAnimation;
     glm::vec3 _initPosition{0};
+    glm::vec3 _centre{0, 1.25f, 0};
+    float _separation = 3;
     bool _isPartOnPlace = false;
     bool _fastMotion = false;
     bool _partIsSelect = false;

@@ -12,9 +12,11 @@ MiniGameScreen::MiniGameScreen(StageKit kit, engine::Drawable& transitImage)
 
 engine::Task<> MiniGameScreen::StartState(std::function<void()> finishAction)
 {
-    co_await _transit.Clear(FadeTime);
-    _kit.homeScreenProvider.SetPauseButtonStatus(true);
+    // Kept first, so that a screen told to end during its fade-in still reports its end.
     _finishAction = std::move(finishAction);
+    co_await _transit.Clear(FadeTime);
+    if (!_ending)
+        _kit.homeScreenProvider.SetPauseButtonStatus(true);
 }
 
 void MiniGameScreen::EndState()

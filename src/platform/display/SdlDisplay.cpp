@@ -14,11 +14,14 @@ namespace {
 
 class SdlTexture final : public ITexture {
 public:
-    SdlTexture(SDL_Texture* texture, Size size) : texture(texture), size(size) {}
+    SdlTexture(SDL_Texture* texture, Size size, Size logical) : texture(texture), size(size), logical(logical) {}
+    SdlTexture(SDL_Texture* texture, Size size) : SdlTexture(texture, size, size) {}
     ~SdlTexture() override { SDL_DestroyTexture(texture); }
-    Size PixelSize() const override { return size; }
+    // Drawing addresses a texture by fractions of its size, so a reduced one draws where the whole one would.
+    Size PixelSize() const override { return logical; }
     SDL_Texture* texture;
     Size size;
+    Size logical;
 };
 
 std::vector<std::uint8_t> Premultiply(const Image& image)
@@ -70,6 +73,10 @@ SdlDisplay::SdlDisplay(const std::string& title, Size size, WindowMode mode)
     _blendMask = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                             SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     MakeBackBuffer();
+    // A screen of at most 900 lines shows pictures at most at their laid-out size: keep half of what is drawn.
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &desktop) == 0 && desktop.h > 0 && desktop.h <= 900)
+        _pictureScale = 0.5f;
 }
 
 SdlDisplay::~SdlDisplay()
@@ -124,6 +131,13 @@ std::shared_ptr<ITexture> SdlDisplay::CreateTexture(const Image& image, TextureF
     auto made = std::make_shared<SdlTexture>(texture, Size{image.width, image.height});
     if (!image.Empty())
         UpdateTexture(*made, image);
+    return made;
+}
+
+std::shared_ptr<ITexture> SdlDisplay::CreateReducedTexture(const Image& image, Size logical)
+{
+    auto made = std::static_pointer_cast<SdlTexture>(CreateTexture(image, TextureFilter::Linear));
+    made->logical = logical;
     return made;
 }
 
@@ -301,6 +315,19 @@ Size SdlDisplay::LogicalSize() const
 }
 
 void SdlDisplay::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+
+void SdlDisplay::SetIcon(const engine::Image& icon)
+{
+    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() < std::size_t(icon.width) * std::size_t(icon.height) * 4)
+        return;
+    std::vector<std::uint8_t> pixels = icon.pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
 void SdlDisplay::StartTextInput() { SDL_StartTextInput(); }
 void SdlDisplay::StopTextInput() { SDL_StopTextInput(); }
 

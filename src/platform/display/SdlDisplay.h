@@ -26,6 +26,8 @@ public:
     engine::Size PixelSize() const override { return _pixels; }
     float Density() const override;
     std::shared_ptr<engine::ITexture> CreateTexture(const engine::Image& image, engine::TextureFilter filter) override;
+    float PictureScale() const override { return _pictureScale; }
+    std::shared_ptr<engine::ITexture> CreateReducedTexture(const engine::Image& image, engine::Size logical) override;
     void UpdateTexture(engine::ITexture& texture, const engine::Image& image) override;
     std::shared_ptr<engine::ITexture> CreateTarget(engine::Size size) override;
     void SetTarget(engine::ITexture* target) override;
@@ -40,6 +42,7 @@ public:
     std::vector<engine::WindowEvent> PollEvents() override;
     engine::Size LogicalSize() const override;
     void SetTitle(const std::string& title) override;
+    void SetIcon(const engine::Image& icon) override;
     void StartTextInput() override;
     void StopTextInput() override;
 
@@ -55,6 +58,7 @@ private:
     SDL_Texture* _backBuffer = nullptr;
     SDL_Texture* _target = nullptr;
     engine::Size _pixels;
+    float _pictureScale = 1.0f;
     int _blendNormal = 0;
     int _blendAdditive = 0;
     int _blendMultiply = 0;

@@ -63,10 +63,11 @@ WordDecoder::WordDecoder(const std::filesystem::path& modelFolder)
     auto hmm = (modelFolder / "en-us" / "en-us").string();
     auto dict = (modelFolder / "en-us" / "cmudict-en-us.dict").string();
     // Whole utterances, kept whole: the gate has already cut them, and a wide search finds a child's word that
-    // a narrow one prunes early. Each utterance is normalised on its own, so earlier tries do not colour the next.
+    // a narrow one prunes early. Each utterance is normalised on its own, so earlier tries do not colour the next;
+    // a faint seeded dither keeps stretches of digital silence from swamping that normalisation.
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(), "-samprate",
                                    "16000", "-remove_silence", "no", "-bestpath", "no", "-beam", "1e-80", "-wbeam",
-                                   "1e-60", "-pbeam", "1e-80", "-fillprob", "1e-3", "-cmn", "batch", "-logfn", "/dev/null", nullptr);
+                                   "1e-60", "-pbeam", "1e-80", "-fillprob", "1e-3", "-cmn", "batch", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
     if (!config)
         throw SpeechModelError("the speech model's settings were refused");
     _decoder = ps_init(config);
@@ -163,13 +164,21 @@ std::optional<std::string> WordDecoder::Judge(std::span<const float> utterance)
     if (_known.empty() || utterance.empty())
         return std::nullopt;
     std::optional<std::string> other;
+    int otherHearings = 0;
     for (double speed : kSpeeds) {
         auto heard = speed == 1.0 ? Hear(utterance) : Hear(Resample(utterance, speed));
         if (ContainsRun(heard, Tokens(Lower(_expected))))
             return _expected;
-        for (std::size_t i = 1; i < _known.size() && !other; ++i)
-            if (ContainsRun(heard, Tokens(Lower(_known[i]))))
-                other = _known[i];
+        for (std::size_t i = 1; i < _known.size(); ++i)
+            if (ContainsRun(heard, Tokens(Lower(_known[i])))) {
+                if (!other)
+                    other = _known[i];
+                // Two hearings agree on another word: that is what was said, and the slowest hearing would only
+                // bend it towards the word expected.
+                if (_known[i] == *other && ++otherHearings == 2)
+                    return other;
+                break;
+            }
     }
     return other;
 }

@@ -12,7 +12,7 @@ class INotificationService {
 public:
     virtual ~INotificationService() = default;
     virtual void Bootstrap() = 0;
-    // Shown at `deliveryTime` (local time) and every week after.
+    // Shown once, at `deliveryTime` (local time).
     virtual void CreateNotification(const std::string& title, const std::string& body, std::chrono::local_seconds deliveryTime) = 0;
     // Replaces the reminders scheduled before with one per chosen weekday.
     virtual void CreateNotifications(ReminderData data) = 0;

@@ -29,7 +29,7 @@ public:
 
     NotificationService(NotificationServiceParts parts, saving::ISavingService& savingService);
 
-    // Scheduled reminders stay: they come back every week, whatever happens to later starts.
+    // With the permission given, a start cancels the reminders an earlier run scheduled.
     void Initialize() override;
     void Bootstrap() override;
     void CreateNotification(const std::string& title, const std::string& body, std::chrono::local_seconds deliveryTime) override;

@@ -14,6 +14,8 @@ public:
     void Register(IPauseHandler& handler) override { _pauseHandlers.push_back(&handler); }
     void UnRegister(IPauseHandler& handler) override;
     bool IsPaused() const override { return _isPaused; }
+    // For checks that nothing gone is left registered.
+    std::size_t HandlerCount() const { return _pauseHandlers.size(); }
 
 private:
     std::vector<IPauseHandler*> _pauseHandlers;

@@ -13,11 +13,14 @@ struct QuizAnswerData {
 };
 MIBBLE_RECORD(QuizAnswerData, question, correctAnswer)
 
+// One question of the parent quiz; {0} in the question stands for the child's name, and the type picks its label.
 struct QuizQuestionCategoryItem {
+    std::string Question;
+    int Type = 0;
     std::string Category;
     bool CorrectAnswer = false;
 };
-MIBBLE_RECORD(QuizQuestionCategoryItem, Category, CorrectAnswer)
+MIBBLE_RECORD(QuizQuestionCategoryItem, Question, Type, Category, CorrectAnswer)
 
 struct QuizResultSectionData {
     std::string titleText;

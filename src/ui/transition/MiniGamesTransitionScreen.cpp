@@ -36,6 +36,7 @@ int MiniGamesTransitionScreen::ConvertToMilliseconds(double seconds) { return in
 
 void MiniGamesTransitionScreen::StartLoading(double durationInSeconds, std::function<void()> onComplete, HideOnComplete hideOnComplete)
 {
+    _actionPending = static_cast<bool>(onComplete);
     Tasks().Start(Run(durationInSeconds, std::move(onComplete), hideOnComplete));
 }
 
@@ -106,6 +107,7 @@ void MiniGamesTransitionScreen::FixScale()
 engine::Task<> MiniGamesTransitionScreen::ExecuteAction()
 {
     co_await UntilActive();
+    _actionPending = false;
     if (auto action = std::exchange(_onComplete, nullptr))
         action();
 }

@@ -44,6 +44,8 @@ public:
     void StartLoading(double durationInSeconds, std::function<void()> onComplete, HideOnComplete hideOnComplete);
     // Fire-and-forget: after `delay` milliseconds and once the app is active, pops this screen if it is on top.
     void Hide(int delay);
+    // Its action has not run yet: the screen is carrying the child to another scene.
+    bool ActionPending() const { return _actionPending; }
     bool CheckForActive() const { return _applicationFocus && !_applicationPause; }
     // Shrinks the content to the screen's height when it is taller.
     void FixScale();
@@ -71,6 +73,7 @@ private:
     engine::SpriteRef _secondFrameImage;
     engine::Weak<engine::ParticleSystem> _particleEffect;
     std::function<void()> _onComplete;
+    bool _actionPending = false;
     bool _applicationFocus = true;
     bool _applicationPause = false;
     bool _isDestroyed = false;

@@ -24,6 +24,13 @@ const std::vector<Moment>& Moments()
         {"[3]", "DrawMiniGame", 0.3, {}},
         {"[3]", "DrawMiniGame", 4, {{660, 330}}},
         {"[3]", "DrawMiniGame", 6, {{660, 330}, {600, 250}, {700, 420}, {640, 400}}},
+        {"[2]", "ChoiceContext", 0.3, {}},
+        {"[2]", "ChoiceContext", 2.5, {{640, 360}}},
+        {"[4]", "PartContext", 1.5, {}},
+        {"[4]", "PartContext", 4, {{340, 330}}},
+        {"[5]", "SpeakAndRepeat", 0.5, {}},
+        {"[5]", "SpeakAndRepeat", 5, {{640, 360}}},
+        {"[6]", "DragAndDropMiniGame", 1, {{510, 350}}},
     };
     return moments;
 }

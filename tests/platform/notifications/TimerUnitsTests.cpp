@@ -51,7 +51,7 @@ TEST(TimerUnits, RefusesPathsNoUnitCanHold)
         EXPECT_THROW(platform::ReminderServiceUnit(command, 1), std::invalid_argument) << command.executable << command.dataDir;
 }
 
-TEST(TimerUnits, TimerComesBackOnTheSameWeekdayAndTime)
+TEST(TimerUnits, TimerFiresOnceAtItsDateAndTime)
 {
     auto timer = platform::ReminderTimerUnit(kWednesdayMorning, "r-1.service");
     EXPECT_NE(timer.find("OnCalendar=2027-01-06 09:30:00\n"), std::string::npos) << timer;

@@ -38,6 +38,8 @@ public:
     // Puts a finger down at the first point, moves it through the others one frame each, and lifts it.
     virtual void Drag(const std::vector<glm::vec2>& path) = 0;
     virtual void Wait(double seconds) = 0;
+    // Types into the focused field, as a keyboard would.
+    virtual void Type(const std::string& text) = 0;
 };
 
 // One step in the stage whose node it was registered for. Returns false when there was nothing to do yet.

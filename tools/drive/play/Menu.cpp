@@ -189,15 +189,21 @@ void ReturnHome(Finger& finger)
             finger.Wait(0.1);
         }
     };
-    // The button is locked while a stage comes in or goes out, so tap again, as a finger would, until it opens.
-    waitFor([&] {
-        if (finger.Find("MenuButton"))
-            return true;
-        if (const auto* home = finger.Find("HomeButton"))
-            finger.Tap(*home);
-        finger.Wait(0.4);
-        return finger.Find("MenuButton") != nullptr;
-    }, "the pause screen");
+    // The home button is off while a stage fades out: a finger tries again a moment later.
+    double sinceTap = 1;
+    waitFor(
+        [&] {
+            if (finger.Find("MenuButton"))
+                return true;
+            const auto* home = finger.Find("HomeButton");
+            if (home && sinceTap >= 1) {
+                finger.Tap(*home);
+                sinceTap = 0;
+            }
+            sinceTap += 0.1;
+            return false;
+        },
+        "the pause screen");
     finger.Tap(*finger.Find("MenuButton"));
     waitFor([&] { return MenuTakesTaps(finger); }, "the menu");
 }

@@ -5,7 +5,11 @@ namespace mibble::drive {
 PlayerTable AllPlayers()
 {
     PlayerTable table;
+    AddColorPlayers(table);
+    AddOnboardingPlayers(table);
+    AddFigurePlayers(table);
     AddWordPlayers(table);
+    AddWordStagePlayers(table);
     return table;
 }
 

@@ -27,6 +27,14 @@ def rgb(data, entry):
     return data["colors"][entry["word"]]["rgb"]
 
 
+def resolved_scene(data, scene):
+    """A scene as the game draws it: pictures by pack path, each object's pure colour and spoken name."""
+    return {"Base": f"art/colors/{scene['base']}",
+            "Objects": [{"Object": o["object"], "Picture": f"art/colors/objects/{o['object']}",
+                         "Color": data["colors"][o["color"]]["rgb"], "ColorName": data["colors"][o["color"]]["colorName"],
+                         "Position": o["position"], "Size": o["size"]} for o in scene["objects"]]}
+
+
 def voice_id(data, entry):
     """The audio id of the spoken colour name, as the scenes file names it."""
     return data["colors"][entry["word"]]["colorName"]

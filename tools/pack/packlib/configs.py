@@ -60,10 +60,13 @@ def menu(target):
 
 
 def colour_stages(target):
-    """Each colour level's stage colours, as the colour scenes give them."""
+    """Each colour level's colour, stage colours and two scenes, keyed by level id, with every colour resolved."""
     levels, scenes = _levels(), colours.load()
-    stages = [{"Level": e["id"], "StageColors": [{"Stage": stage, "Color": colour} for stage, colour in
-                                                  colours.scene_level(scenes, e)["stageColors"].items()]}
+    stages = [{"Level": e["id"], "Color": colours.rgb(scenes, e),
+               "StageColors": [{"Stage": stage, "Color": colour} for stage, colour in
+                               colours.scene_level(scenes, e)["stageColors"].items()],
+               "BackgroundPrefabs": [colours.resolved_scene(scenes, scene)
+                                     for scene in colours.scene_level(scenes, e)["scenes"]]}
               for _, e in levels.levels("ColorMiniGame")]
     _write(target, {"StagesColors": stages})
 

@@ -7,6 +7,8 @@ MANIFEST = ASSETS / "levels.json"
 TOOL_DIR = Path(__file__).resolve().parent.parent
 
 FONT = Path("/usr/share/fonts/truetype/andika/Andika-Bold.ttf")
+# Beside the main font in the pack, it draws the letters the main font lacks (Greek, Hebrew, Arabic and more).
+FALLBACK_FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 SOUNDFONT = Path("/usr/share/sounds/sf3/MuseScore_General.sf3")
 
 # The packaged-resource folder and the resource names of every topic.

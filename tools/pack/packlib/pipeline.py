@@ -3,7 +3,7 @@ from pathlib import Path
 
 from . import colours, configs, figures, manifest, pictures, sounds, strokes, tiles, video, voice
 from .jobs import Job, Runner, worker_count
-from .layout import FONT
+from .layout import FALLBACK_FONT, FONT
 from .npm import Icons
 from .packfile import write_pack_file
 
@@ -18,7 +18,7 @@ def build(out, jobs):
     runner.run("glyph tiles", tiles.maker_jobs(out))
     runner.run("pictures", pictures.raster_jobs(levels, icons, out) + pictures.art_jobs(out) + tiles.jobs(levels, icons, out)
                + colours.jobs(levels, out))
-    runner.run("level pictures", pictures.copy_jobs(levels, out) + strokes.jobs(out) + figures.jobs(out) + [font_job(out)])
+    runner.run("level pictures", pictures.copy_jobs(levels, out) + strokes.jobs(out) + figures.jobs(out) + font_jobs(out))
     voice.build(levels, out, runner)
     runner.run("music and effects", sounds.jobs(out))
     runner.run("video stills", video.still_jobs(levels, out))
@@ -29,6 +29,8 @@ def build(out, jobs):
     write_pack_file(levels, out)
 
 
-def font_job(out):
+def font_jobs(out):
     target = out / "fonts" / FONT.name
-    return Job("font", pictures.copy, (FONT, target), [target], [FONT])
+    fallback = out / "fonts" / FALLBACK_FONT.name
+    return [Job("font", pictures.copy, (FONT, target), [target], [FONT]),
+            Job("fallback font", pictures.copy, (FALLBACK_FONT, fallback), [fallback], [FALLBACK_FONT])]

@@ -11,10 +11,14 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     return {
         {StageValue::Of(JumpOver), JumpOverTemplate},
         {StageValue::Of(SpeakOutLout), LearningWordsSpeakOutLoutTemplate},
+        {StageValue::Of(ChoiceCard), ChoiceTemplate},
         {StageValue::Of(Drawing), DrawTemplate},
+        {StageValue::Of(CollectionPart), PartTemplate},
+        {StageValue::Of(SpeakAndRepeatOutLout), SpeakAndRepeatStage},
+        {StageValue::Of(DragAndDropPart), DragAndDropTemplate},
     };
 }
 
-std::vector<navigation::ScreenTemplate> WordScreenTemplates() { return {}; }
+std::vector<navigation::ScreenTemplate> WordScreenTemplates() { return {SpeakAndRepeatScreenTemplate()}; }
 
 } // namespace mibble::games::words

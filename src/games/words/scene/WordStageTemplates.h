@@ -10,6 +10,12 @@ namespace mibble::games::words {
 minigame::IMiniGame& JumpOverTemplate(engine::Node& parent, engine::Container& container);
 minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, engine::Container& container);
 minigame::IMiniGame& DrawTemplate(engine::Node& parent, engine::Container& container);
+minigame::IMiniGame& ChoiceTemplate(engine::Node& parent, engine::Container& container);
+minigame::IMiniGame& PartTemplate(engine::Node& parent, engine::Container& container);
+minigame::IMiniGame& DragAndDropTemplate(engine::Node& parent, engine::Container& container);
+// Pushes the speak-and-repeat screen on the scene's screen navigator, which holds this template.
+minigame::IMiniGame& SpeakAndRepeatStage(engine::Node& parent, engine::Container& container);
+navigation::ScreenTemplate SpeakAndRepeatScreenTemplate();
 
 // One line a kind of stage.
 minigame::CustomGameFactory::Templates WordStageTemplates();

@@ -1,0 +1,17 @@
+// The colour video stage as the colour factory makes it: the video over the whole screen, the card over the
+// video's own card, and the cover it fades through.
+#pragma once
+
+namespace mibble::engine {
+class Container;
+class Node;
+} // namespace mibble::engine
+namespace mibble::minigame {
+class IMiniGame;
+}
+
+namespace mibble::games::colors {
+
+minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Container& container);
+
+} // namespace mibble::games::colors

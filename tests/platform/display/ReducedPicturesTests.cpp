@@ -1,0 +1,77 @@
+// A screen that cannot show a picture's full resolution keeps half of it, laid out at the full size.
+#include "../TempFolder.h"
+#include "engine/assets/Pictures.h"
+#include "platform/display/SdlImageCodec.h"
+#include "platform/files/PosixFileSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace mibble;
+using namespace mibble::engine;
+
+namespace {
+
+class Texture final : public ITexture {
+public:
+    explicit Texture(Size size) : _size(size) {}
+    Size PixelSize() const override { return _size; }
+
+private:
+    Size _size;
+};
+
+class SmallScreen final : public IDisplay {
+public:
+    Image stored;
+    Size PixelSize() const override { return {1280, 720}; }
+    float Density() const override { return 1; }
+    float PictureScale() const override { return 0.5f; }
+    std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter) override
+    {
+        stored = image;
+        return std::make_shared<Texture>(Size{image.width, image.height});
+    }
+    std::shared_ptr<ITexture> CreateReducedTexture(const Image& image, Size logical) override
+    {
+        stored = image;
+        return std::make_shared<Texture>(logical);
+    }
+    void UpdateTexture(ITexture&, const Image&) override {}
+    std::shared_ptr<ITexture> CreateTarget(Size s) override { return std::make_shared<Texture>(s); }
+    void SetTarget(ITexture*) override {}
+    void Clear(float, float, float, float) override {}
+    void SetClip(std::optional<PixelRect>) override {}
+    void DrawTriangles(ITexture*, std::span<const Vertex>, std::span<const int>, BlendMode) override {}
+    void Present() override {}
+    Image ReadPixels() override { return {}; }
+};
+
+TEST(ReducedPictures, KeepHalfTheResolutionTheFullSizeAndTheColourOfTheirEdges)
+{
+    fixtures::TempFolder folder;
+    platform::PosixFileSystem files;
+    platform::SdlImageCodec codec;
+    // Opaque coral up to column 64 and nothing after it, so one column of squares straddles the edge.
+    Image picture{130, 64, {}};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 130; ++x)
+            picture.pixels.insert(picture.pixels.end(), x <= 64 ? std::initializer_list<std::uint8_t>{255, 122, 107, 255}
+                                                                : std::initializer_list<std::uint8_t>{0, 0, 0, 0});
+    files.WriteAtomic(folder / "edge.png", codec.EncodePng(picture));
+
+    SmallScreen screen;
+    Pictures pictures(files, codec, &screen, folder.Path());
+    auto sprite = pictures.Load("edge", 100);
+
+    EXPECT_EQ(sprite->PixelSize(), glm::vec2(130, 64));
+    ASSERT_EQ(screen.stored.width, 65);
+    ASSERT_EQ(screen.stored.height, 32);
+    const std::uint8_t* edge = &screen.stored.pixels[32 * 4];
+    EXPECT_EQ(edge[0], 255);
+    EXPECT_EQ(edge[1], 122);
+    EXPECT_EQ(edge[2], 107);
+    EXPECT_NEAR(edge[3], 128, 1);
+    EXPECT_EQ(screen.stored.pixels[33 * 4 + 3], 0);
+}
+
+} // namespace
