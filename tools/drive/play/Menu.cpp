@@ -7,6 +7,7 @@
 #include "menu/rows/MenuContentButton.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace mibble::drive {
@@ -61,6 +62,17 @@ bool Inside(const engine::PixelRect& r, engine::Size screen)
 {
     auto shown = [](int from, int length, int limit) { return std::min(from + length, limit) - std::max(from, 0); };
     return shown(r.x, r.width, screen.width) >= r.width * 0.9f && shown(r.y, r.height, screen.height) >= r.height * 0.8f;
+}
+
+// The last row may rest partly below the screen's edge at the end of the list: a finger taps what shows of it.
+std::optional<glm::vec2> Reachable(const engine::PixelRect& r, engine::Size screen)
+{
+    if (r.x < 0 || r.x + r.width > screen.width)
+        return std::nullopt;
+    int top = std::max(r.y, 0), bottom = std::min(r.y + r.height, screen.height);
+    if (bottom - top < r.height * 2 / 3)
+        return std::nullopt;
+    return glm::vec2{r.x + r.width / 2.0f, (top + bottom) / 2.0f};
 }
 
 bool MenuTakesTaps(Finger& finger)
@@ -131,8 +143,8 @@ void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, conten
             if (tile.button->Item()->Game == game && !InRecommendedRow(*tile.button))
                 row.push_back(tile);
         for (auto& tile : row)
-            if (tile.button->Item()->Level == level && Inside(tile.rect, screen)) {
-                finger.Tap(tile.rect.x + tile.rect.width / 2.0f, tile.rect.y + tile.rect.height / 2.0f);
+            if (auto at = Reachable(tile.rect, screen); at && tile.button->Item()->Level == level) {
+                finger.Tap(at->x, at->y);
                 return;
             }
         if (row.empty()) {

@@ -55,10 +55,7 @@ LevelPaintItem& AddPaintItem(engine::Node& root, engine::Container& container, c
 
 minigame::IMiniGame& DrawTemplate(engine::Node& parent, engine::Container& container)
 {
-    auto& kit = container.Resolve<ui::ScreenKit>({}, kAsker);
-    auto stageKit = minigame::StageKit::Resolve(container, kAsker);
-    auto& root = AddStageRoot(parent, kAsker);
-    AddWordBackdrop(root, container);
+    auto [kit, stageKit, root] = AddWordStage(parent, container, kAsker);
     auto& paintItem = AddPaintItem(root, container, kit, stageKit.tweens);
     auto& mibble = AddStageMibble(ui::AddRect(root, "Mibble", {0.5f, 0.5f}, kMibblePlace, {0, 0}).GetNode(), container, kMibbleHeight);
     auto& sparkles = AddSparkles(ui::AddRect(root, "SpotSparkles", {0.5f, 0.5f}, kPicturePlace, {10, 10}).GetNode(), container);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
+#include "games/words/stages/WordStageParts.h"
 
 namespace mibble::games::words {
 
@@ -42,12 +43,7 @@ void JumpContentView::SetSprite(engine::SpriteRef sprite)
 
 void JumpContentView::SetPause(bool isPaused)
 {
-    if (!_animalAnimation)
-        return;
-    if (isPaused)
-        _animalAnimation->Pause();
-    else
-        _animalAnimation->Play();
+    HoldTweens({&_animalAnimation}, isPaused);
 }
 
 } // namespace mibble::games::words

@@ -4,6 +4,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 #include "ui/backdrop/Backdrop.h"
 
 #include <algorithm>
@@ -155,6 +156,7 @@ engine::Task<> JumpOverMiniGame::FinishJumpState()
     Tasks().Start(Kit().audioService.PlayAudio(_finishAudio, {}));
     if (_parts.confetti)
         _parts.confetti->Play();
+    Tasks().Start(_parts.jumper.Dance());
     co_await engine::Delay(EndTime);
     _sounds.ReleaseAll();
     EndState();
@@ -199,12 +201,7 @@ void JumpOverMiniGame::SetPause(bool isPaused)
     _sounds.SetPause(isPaused);
     if (_parts.confetti)
         _parts.confetti->SetPaused(isPaused);
-    if (_moveAnimation && _moveAnimation->Active()) {
-        if (isPaused)
-            _moveAnimation->Pause();
-        else
-            _moveAnimation->Play();
-    }
+    HoldTweens({&_moveAnimation}, isPaused);
 }
 
 } // namespace mibble::games::words

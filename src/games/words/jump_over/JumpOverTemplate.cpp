@@ -91,10 +91,7 @@ TutorialPointerWrapper& AddHand(engine::Node& root, engine::Container& container
 
 minigame::IMiniGame& JumpOverTemplate(engine::Node& parent, engine::Container& container)
 {
-    auto& kit = container.Resolve<ui::ScreenKit>({}, kAsker);
-    auto stageKit = minigame::StageKit::Resolve(container, kAsker);
-    auto& root = AddStageRoot(parent, kAsker);
-    AddWordBackdrop(root, container);
+    auto [kit, stageKit, root] = AddWordStage(parent, container, kAsker);
     auto* backdrop = root.GetInChildren<ui::Backdrop>();
 
     auto& way = ui::AddRect(root, "Way", {0.5f, 0.5f}, {0, 0}, {0, 0});

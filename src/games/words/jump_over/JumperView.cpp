@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 
 namespace mibble::games::words {
 
@@ -31,6 +32,12 @@ engine::Task<> JumperView::WaveHand()
         co_await _mibble->WaveHand();
 }
 
+engine::Task<> JumperView::Dance()
+{
+    if (_mibble)
+        co_await _mibble->Dance();
+}
+
 engine::TweenPtr JumperView::Leap(float height, double seconds)
 {
     auto* rect = GetNode().Get<engine::RectTransform>();
@@ -47,12 +54,7 @@ engine::TweenPtr JumperView::Leap(float height, double seconds)
 
 void JumperView::SetPause(bool isPaused)
 {
-    if (!_leap || !_leap->Active())
-        return;
-    if (isPaused)
-        _leap->Pause();
-    else
-        _leap->Play();
+    HoldTweens({&_leap}, isPaused);
 }
 
 } // namespace mibble::games::words

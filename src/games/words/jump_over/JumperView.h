@@ -17,6 +17,7 @@ public:
 
     void Jump();
     engine::Task<> WaveHand();
+    engine::Task<> Dance();
     // Rises `height` canvas units and lands again over `seconds`.
     engine::TweenPtr Leap(float height, double seconds);
     // The rest place of Mibble's feet, in the stage's units.

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 
 namespace mibble::games::words {
 
@@ -62,17 +63,10 @@ engine::Task<> Star::Chime()
     _sounds.Release(_starSource);
 }
 
-void Star::ForEachTween(void (engine::Tween::*action)())
-{
-    for (auto* tween : {&_upAnimation, &_fadeAnimation, &_idleAnimation})
-        if (*tween && (*tween)->Active())
-            ((**tween).*action)();
-}
-
 void Star::SetPause(bool isPaused)
 {
     _isPaused = isPaused;
-    ForEachTween(isPaused ? &engine::Tween::Pause : &engine::Tween::Play);
+    HoldTweens({&_upAnimation, &_fadeAnimation, &_idleAnimation}, isPaused);
     _sounds.SetPause(isPaused);
 }
 

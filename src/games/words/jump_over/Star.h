@@ -32,7 +32,6 @@ protected:
 private:
     engine::Task<> Idle();
     engine::Task<> Chime();
-    void ForEachTween(void (engine::Tween::*action)());
 
     services::pause::IPauseManager& _pauseManager;
     engine::TweenRunner& _tweens;

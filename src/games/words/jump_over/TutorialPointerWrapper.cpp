@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 
 namespace mibble::games::words {
 
@@ -59,14 +60,7 @@ void TutorialPointerWrapper::FinishAnimate()
 void TutorialPointerWrapper::SetPause(bool isPaused)
 {
     _isPaused = isPaused;
-    for (auto* tween : {&_moveTween, &_scaleTween}) {
-        if (!*tween)
-            continue;
-        if (isPaused)
-            (*tween)->Pause();
-        else
-            (*tween)->Play();
-    }
+    HoldTweens({&_moveTween, &_scaleTween}, isPaused);
 }
 
 } // namespace mibble::games::words

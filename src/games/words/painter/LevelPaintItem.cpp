@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "games/words/stages/WordStageParts.h"
 
 #include <algorithm>
 
@@ -122,14 +123,7 @@ void LevelPaintItem::LateUpdate(double)
 void LevelPaintItem::SetPause(bool isPaused)
 {
     _isPaused = isPaused;
-    for (auto* tween : {&_punch, &_pop})
-        if (*tween && (*tween)->Active())
-        {
-            if (isPaused)
-                (*tween)->Pause();
-            else
-                (*tween)->Play();
-        }
+    HoldTweens({&_punch, &_pop}, isPaused);
 }
 
 } // namespace mibble::games::words

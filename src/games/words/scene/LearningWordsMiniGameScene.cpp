@@ -48,7 +48,7 @@ void InstallLearningWordsMiniGameScene(engine::Container& container, engine::Sce
     stages.SetSiblingIndex(0);
     auto& screens = ui::AddFill(*canvas, "WordScreens").GetNode();
     screens.SetSiblingIndex(1);
-    navigation::InstallStackNavigator(container, navigation::kDefaultStackNavigator, screens, {SpeakAndRepeatScreenTemplate()});
+    navigation::InstallStackNavigator(container, navigation::kDefaultStackNavigator, screens, WordScreenTemplates());
 
     container.BindSingle<LearningWordsAssetAdapter, ILearningWordsAssetAdapter>([](engine::Container& c) {
         return new LearningWordsAssetAdapter(c.Resolve<content::IAssetProvider>({}, "LearningWordsAssetAdapter"));

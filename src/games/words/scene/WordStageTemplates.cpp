@@ -19,4 +19,6 @@ minigame::CustomGameFactory::Templates WordStageTemplates()
     };
 }
 
+std::vector<navigation::ScreenTemplate> WordScreenTemplates() { return {SpeakAndRepeatScreenTemplate()}; }
+
 } // namespace mibble::games::words

@@ -3,6 +3,8 @@
 #include "minigame/factory/CustomGameFactory.h"
 #include "navigation/base/ScreenTemplate.h"
 
+#include <vector>
+
 namespace mibble::games::words {
 
 minigame::IMiniGame& JumpOverTemplate(engine::Node& parent, engine::Container& container);
@@ -17,5 +19,7 @@ navigation::ScreenTemplate SpeakAndRepeatScreenTemplate();
 
 // One line a kind of stage.
 minigame::CustomGameFactory::Templates WordStageTemplates();
+// The stages that are screens, pushed on the scene's own stack navigator.
+std::vector<navigation::ScreenTemplate> WordScreenTemplates();
 
 } // namespace mibble::games::words

@@ -47,10 +47,7 @@ engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, 
 
 minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, engine::Container& container)
 {
-    auto& kit = container.Resolve<ui::ScreenKit>({}, kAsker);
-    auto stageKit = minigame::StageKit::Resolve(container, kAsker);
-    auto& root = AddStageRoot(parent, kAsker);
-    AddWordBackdrop(root, container);
+    auto [kit, stageKit, root] = AddWordStage(parent, container, kAsker);
     auto* player = AddVideo(root, container, kit);
 
     auto& card = ui::AddRect(root, "Card", {0.5f, 0.5f}, kCardPlace, {kCardSize, kCardSize});

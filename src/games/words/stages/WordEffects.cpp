@@ -32,9 +32,10 @@ engine::ParticleSystem& AddConfetti(engine::Node& node, engine::Container& conta
     settings.spin = {-360, 360};
     settings.direction = 90;
     settings.spread = 120;
+    // Coral to plum: vivid against a cream wall and a blue sky alike.
     settings.colorA = colors::Coral;
-    settings.colorB = colors::Sun;
-    settings.endColorFactor = {1, 1, 1, 0};
+    settings.colorB = colors::Plum;
+    settings.endColorFactor = {1, 1, 1, 0.25f};
     settings.gravity = {0, -900};
     settings.sprites = {pictures.Load("art/particles/confetti-strip", 2), pictures.Load("art/particles/confetti-curl", 2),
                         pictures.Load("art/particles/confetti-dot", 2)};

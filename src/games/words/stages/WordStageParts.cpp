@@ -21,6 +21,26 @@ void AddWordBackdrop(engine::Node& stage, engine::Container& container)
         backdrop->SetSiblingIndex(0);
 }
 
+WordStageFrame AddWordStage(engine::Node& parent, engine::Container& container, const char* name)
+{
+    WordStageFrame frame{container.Resolve<ui::ScreenKit>({}, name), minigame::StageKit::Resolve(container, name),
+        AddStageRoot(parent, name)};
+    AddWordBackdrop(frame.root, container);
+    return frame;
+}
+
+void HoldTweens(std::initializer_list<engine::TweenPtr*> tweens, bool held)
+{
+    for (auto* tween : tweens) {
+        if (!*tween || !(*tween)->Active())
+            continue;
+        if (held)
+            (*tween)->Pause();
+        else
+            (*tween)->Play();
+    }
+}
+
 minigame::MibbleAnimationView& AddStageMibble(engine::Node& node, engine::Container& container, float height)
 {
     return minigame::AddMibbleAnimationView(node, container.Resolve<ui::ScreenKit>({}, "StageMibble"), height,
