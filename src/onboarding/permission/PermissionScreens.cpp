@@ -134,7 +134,7 @@ void ReminderScreen::ShowTime(std::chrono::minutes time)
 
 void ReminderScreen::ShowDay(const DayButton& day)
 {
-    day.image->SetColor(day.activeDay ? colors::Plum : colors::PlumTint);
+    day.image->SetColor(day.activeDay ? colors::PlumDeep : colors::PlumTint);
     day.text->SetColor(day.activeDay ? colors::White : colors::Ink);
 }
 

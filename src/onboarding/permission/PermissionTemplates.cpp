@@ -43,11 +43,11 @@ MicrophoneAccessScreen& BuildMicrophone(engine::Node& parent, engine::Container&
     auto& mic = ui::AddRect(badge, "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}).GetNode().Add<engine::Picture>();
     mic.SetSprite(look.kit.pictures.Load("art/ui/icon-mic", 2));
     mic.SetColor(colors::White);
-    AddCaption(column, look, "Title", "Can Mibble listen?", 262, 60, theme::type::Heading, colors::Plum);
+    AddCaption(column, look, "Title", "Can Mibble listen?", 262, 60, theme::type::Heading, colors::PlumDeep);
     auto& text = AddCaption(column, look, "Text", "", 326, 96, theme::type::Caption * 1.1f, colors::Ink);
     AddCaption(column, look, "Promise", "Mibble listens only during speech games, and what it hears stays on this device.", 426, 64,
         theme::type::Caption * 0.85f, colors::Ink.WithAlpha(0.8f));
-    auto allow = AddPill(column, look, "AllowButton", "Allow microphone", {0, 176}, kPillSize, colors::Plum, colors::White);
+    auto allow = AddPill(column, look, "AllowButton", "Allow microphone", {0, 176}, kPillSize, colors::PlumDeep, colors::White);
     auto later = AddPill(column, look, "NotNowButton", "Not now", {0, 86}, kPillSize, colors::PlumTint, colors::Ink);
     return column.Parent()->Add<MicrophoneAccessScreen>(ResolveServices(c, "MicrophoneAccessScreen"),
         c.Resolve<services::permissions::IPermissionService>({}, "MicrophoneAccessScreen"),
@@ -60,7 +60,7 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
     auto look = LookOf(c, "ReminderScreen");
     auto& column = AddScreenColumn(parent, look, "ReminderScreen");
     AddColumnMibble(column, look, 196, 130);
-    AddCaption(column, look, "Title", "Shall I remind you?", 206, 56, theme::type::Heading * 0.9f, colors::Plum);
+    AddCaption(column, look, "Title", "Shall I remind you?", 206, 56, theme::type::Heading * 0.9f, colors::PlumDeep);
     AddCaption(column, look, "Text",
         "One reminder on each day you pick in the coming week, at this time. Opening Mibble clears the ones still to come.", 262, 84,
         theme::type::Caption * 0.85f, colors::Ink);
@@ -79,7 +79,7 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
         auto [caption, flag] = kDays.at(i);
         float x = (static_cast<float>(i) - 3) * 56;
         auto& day = ui::AddRect(column, std::string(engine::json::EnumName(flag)) + "Day", {0.5f, 1}, {x, -474}, {50, 50});
-        auto& plate = theme::AddPlate(day.GetNode(), look.kit.pictures, colors::Plum, 25);
+        auto& plate = theme::AddPlate(day.GetNode(), look.kit.pictures, colors::PlumDeep, 25);
         plate.SetRaycastPadding(4);
         day.GetNode().Add<engine::Button>().SetTarget(&plate);
         auto& text = ui::AddRect(day.GetNode(), "Text", {0.5f, 0.5f}, {0, 1}, {44, 40}).GetNode();
@@ -87,7 +87,7 @@ ReminderScreen& BuildReminder(engine::Node& parent, engine::Container& c)
         auto& animate = day.GetNode().Add<ui::components::AnimateButton>(look.tweens, glm::vec2(0.1f, 0.1f));
         parts.dayButtons.push_back({&animate, &plate, &label, flag, true});
     }
-    parts.setButton = &AddPill(column, look, "SetButton", "Set reminders", {0, 156}, kPillSize, colors::Plum, colors::White).animate;
+    parts.setButton = &AddPill(column, look, "SetButton", "Set reminders", {0, 156}, kPillSize, colors::PlumDeep, colors::White).animate;
     parts.notNow = AddTextButton(column, look, "NotNowButton", "Not now", {0, 82}).GetNode().Get<engine::Button>();
     parts.picker = &AddTimePicker(column, look);
     auto today = std::chrono::floor<std::chrono::days>(LocalNow(c));

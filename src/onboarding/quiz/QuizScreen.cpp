@@ -166,7 +166,7 @@ void QuizScreen::OnFromButtonClick(QuizFromType type)
         return;
     auto index = static_cast<std::size_t>(type);
     if (index < _parts.fromButtons.size()) {
-        _parts.fromButtons[index].plate->SetColor(colors::Plum);
+        _parts.fromButtons[index].plate->SetColor(colors::PlumDeep);
         _parts.fromButtons[index].text->SetColor(colors::White);
     }
     _from.Raise(type);

@@ -48,10 +48,10 @@ QuizScreen& BuildQuiz(engine::Node& parent, engine::Container& c)
     parts.lableChip = &theme::AddPlate(lable.GetNode(), look.kit.pictures, colors::Teal, 26);
     auto& icon = ui::AddRect(lable.GetNode(), "Icon", {0, 0.5f}, {30, 0}, {30, 30}).GetNode();
     parts.lableImage = &icon.Add<engine::Picture>();
-    parts.lableImage->SetColor(colors::White);
+    parts.lableImage->SetColor(colors::Ink);
     parts.lableImage->SetRaycastTarget(engine::RaycastTarget::No);
     auto& lableText = ui::AddRect(lable.GetNode(), "Text", {0.5f, 0.5f}, {16, 1}, {160, 40}).GetNode();
-    parts.lableText = &ui::AddText(lableText, look.kit, "", theme::type::Caption * 0.9f, colors::White);
+    parts.lableText = &ui::AddText(lableText, look.kit, "", theme::type::Caption * 0.9f, colors::Ink);
 
     auto& segment = ui::AddRect(column, "Segment", {0.5f, 0.5f}, {0, 0}, {kColumnWidth, 720});
     segment.SetAnchors({0.5f, 0}, {0.5f, 1});
@@ -65,8 +65,8 @@ QuizScreen& BuildQuiz(engine::Node& parent, engine::Container& c)
 
     auto& buttons = ui::AddFill(segment.GetNode(), "QuestionButtons").GetNode();
     parts.questionButtons = &buttons;
-    parts.yes = &AddPill(buttons, look, "YesButton", "Yes", {-96, 196}, {172, 80}, colors::Leaf, colors::White).animate;
-    parts.no = &AddPill(buttons, look, "NoButton", "No", {96, 196}, {172, 80}, colors::Coral, colors::White).animate;
+    parts.yes = &AddPill(buttons, look, "YesButton", "Yes", {-96, 196}, {172, 80}, colors::Leaf, colors::Ink).animate;
+    parts.no = &AddPill(buttons, look, "NoButton", "No", {96, 196}, {172, 80}, colors::Coral, colors::Ink).animate;
     parts.skip = &AddTextButton(buttons, look, "NotSureButton", "Not sure", {0, 100});
 
     auto& from = ui::AddFill(segment.GetNode(), "FromAnswers").GetNode();
@@ -98,7 +98,7 @@ QuizProcessingScreen& BuildProcessing(engine::Node& parent, engine::Container& c
     auto look = LookOf(c, "QuizProcessingScreen");
     auto& column = AddScreenColumn(parent, look, "QuizProcessingScreen");
     AddColumnMibble(column, look, 380, 260);
-    auto& text = AddCaption(column, look, "Text", "", 410, 90, theme::type::Heading * 0.8f, colors::Plum);
+    auto& text = AddCaption(column, look, "Text", "", 410, 90, theme::type::Heading * 0.8f, colors::PlumDeep);
     return column.Parent()->Add<QuizProcessingScreen>(text);
 }
 

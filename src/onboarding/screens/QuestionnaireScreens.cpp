@@ -299,7 +299,7 @@ void TopicsOnBoardingScreen::HandleTopicSelect(std::size_t chip)
         _selectedTopic.push_back(topic.type);
     else
         _selectedTopic.erase(found);
-    topic.plate->SetColor(selected ? colors::Plum : colors::PlumTint);
+    topic.plate->SetColor(selected ? colors::PlumDeep : colors::PlumTint);
     topic.text->SetColor(selected ? colors::White : colors::Ink);
     _own.buttonText->SetText(_selectedTopic.empty() ? "Skip" : "Continue");
 }

@@ -64,11 +64,11 @@ InfoOnBoardingScreen& BuildInfo(engine::Node& parent, engine::Container& c)
     auto look = LookOf(c, "InfoOnBoardingScreen");
     auto& column = AddScreenColumn(parent, look, "InfoOnBoardingScreen");
     AddColumnMibble(column, look, 320, 240);
-    AddCaption(column, look, "Title", "Hello, I'm Mibble!", 340, 60, theme::type::Heading, colors::Plum);
+    AddCaption(column, look, "Title", "Hello, I'm Mibble!", 340, 60, theme::type::Heading, colors::PlumDeep);
     AddCaption(column, look, "Body",
         "Tell me a little about your child and I'll choose the games that fit. It takes about two minutes.", 404, 110,
         theme::type::Caption * 1.1f, colors::Ink);
-    auto start = AddPill(column, look, "ContinueButton", "Let's begin", {0, 156}, kPillSize, colors::Plum, colors::White);
+    auto start = AddPill(column, look, "ContinueButton", "Let's begin", {0, 156}, kPillSize, colors::PlumDeep, colors::White);
     auto& later = AddTextButton(column, look, "SetupLaterButton", "Set up later", {0, 80});
     return column.Parent()->Add<InfoOnBoardingScreen>(ResolveServices(c, "InfoOnBoardingScreen"),
         InfoOnBoardingScreen::Parts{&start.animate, later.GetNode().Get<engine::Button>()});
@@ -97,7 +97,7 @@ NameOnBoardingScreen& BuildName(engine::Node& parent, engine::Container& c)
     hint.SetRaycastTarget(engine::RaycastTarget::No);
     auto& input = field.GetNode().Add<engine::TextField>(text, &hint);
     input.SetColor(colors::Plum);
-    auto pill = AddPill(step.column, look, "ContinueButton", "Continue", kContinueAt, kPillSize, colors::Plum, colors::White);
+    auto pill = AddPill(step.column, look, "ContinueButton", "Continue", kContinueAt, kPillSize, colors::PlumDeep, colors::White);
     step.parts.nameText = nullptr;
     return step.column.Parent()->Add<NameOnBoardingScreen>(ResolveServices(c, "NameOnBoardingScreen"), step.parts,
         NameOnBoardingScreen::Own{&input, &pill.animate, &pill.plate, &pill.text, c.TryResolve<engine::EventSystem>()});
@@ -129,7 +129,7 @@ BirthdayOnBoardingScreen& BuildBirthday(engine::Node& parent, engine::Container&
     dateText->SetColor(colors::Ink.WithAlpha(0.5f));
     auto& info = AddCaption(step.column, look, "Info", "Knowing {0} age helps Mibble choose games that fit.", 450, 70,
         theme::type::Caption, colors::Ink);
-    auto pill = AddPill(step.column, look, "ContinueButton", "Choose a date", kContinueAt, kPillSize, colors::Plum, colors::White);
+    auto pill = AddPill(step.column, look, "ContinueButton", "Choose a date", kContinueAt, kPillSize, colors::PlumDeep, colors::White);
     auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(LocalNow(c)));
     auto& picker = AddDatePicker(step.column, look, today);
     return step.column.Parent()->Add<BirthdayOnBoardingScreen>(ResolveServices(c, "BirthdayOnBoardingScreen"), step.parts,
@@ -157,7 +157,7 @@ TopicsOnBoardingScreen& BuildTopics(engine::Node& parent, engine::Container& c)
         auto* text = chip.GetNode().Find("Caption")->Get<engine::Label>();
         own.chips.push_back({&chip, plate, text, type});
     }
-    auto pill = AddPill(step.column, look, "ContinueButton", "Skip", {0, 100}, kPillSize, colors::Plum, colors::White);
+    auto pill = AddPill(step.column, look, "ContinueButton", "Skip", {0, 100}, kPillSize, colors::PlumDeep, colors::White);
     own.continueButton = &pill.animate;
     own.buttonText = &pill.text;
     return step.column.Parent()->Add<TopicsOnBoardingScreen>(ResolveServices(c, "TopicsOnBoardingScreen"), step.parts, std::move(own));
@@ -185,7 +185,7 @@ GettingDataScreen& BuildGettingData(engine::Node& parent, engine::Container& c)
     auto& column = AddScreenColumn(parent, look, "GettingDataScreen");
     auto header = AddHeader(column, look, WithBack::No, WithSkip::No);
     AddColumnMibble(column, look, 380, 260);
-    auto& text = AddCaption(column, look, "Text", "", 410, 90, theme::type::Heading * 0.8f, colors::Plum);
+    auto& text = AddCaption(column, look, "Text", "", 410, 90, theme::type::Heading * 0.8f, colors::PlumDeep);
     OnBoardingScreen::Parts parts{nullptr, nullptr, nullptr, false, header.progressFill, header.progressTrack};
     return column.Parent()->Add<GettingDataScreen>(ResolveServices(c, "GettingDataScreen"), parts, text);
 }

@@ -19,6 +19,8 @@ inline constexpr engine::Color Teal = engine::Color::Hex(0x2FBFB0);
 inline constexpr engine::Color White = engine::Color::Hex(0xFFFFFF);
 
 // Light tints behind cards and tracks.
+// Plum deep enough that white text on it reads at 4.5 to 1: buttons with words for parents.
+inline constexpr engine::Color PlumDeep = engine::Color::Hex(0x7352E6);
 inline constexpr engine::Color PlumTint = engine::Color::Hex(0xE4DBFC);
 inline constexpr engine::Color SkyTint = engine::Color::Hex(0xE5F6FF);
 inline constexpr engine::Color LeafTint = engine::Color::Hex(0xD9F0D3);
