@@ -1,4 +1,5 @@
 #include "Driver.h"
+#include "support/PastFirstRun.h"
 
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
@@ -8,7 +9,6 @@
 #include "services/pause/PauseManager.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,15 +26,7 @@ protected:
     {
         _data = std::filesystem::temp_directory_path() / ("mibble-colors-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        // Straight to the menu: the parent has been through the first run.
-        std::ofstream(_data / "preferences.json")
-            << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", "savedKeys/__dic_keys__": "OnBoardingCompleted"})";
-        app::AppOptions options;
-        options.dataDir = _data;
-        options.settingsFile = _data / "settings.json";
-        app::ResolveAppOptions(options, "1280x720", TEST_BINARY);
-        _driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{3, "2026-01-31T09:00:00", {}});
+        _driver = test_support::BootPastFirstRun(_data, TEST_BINARY, {.seed = 3});
         Run("until MainMenuScreen");
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 // The shape game through the whole app, touched only as a finger would touch it.
 #include "Driver.h"
+#include "support/PastFirstRun.h"
 
 #include "app/composition/App.h"
 #include "engine/di/Container.h"
@@ -29,17 +30,7 @@ protected:
     // `config` is laid over the remote defaults.
     std::unique_ptr<drive::Driver> Boot(const std::string& name, nlohmann::json config = nlohmann::json::object())
     {
-        app::AppOptions options;
-        options.dataDir = _data / name;
-        options.settingsFile = _data / "settings.json";
-        std::filesystem::create_directories(options.dataDir);
-        // Straight to the menu.
-        std::ofstream(options.dataDir / "preferences.json")
-            << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", "savedKeys/__dic_keys__": "OnBoardingCompleted"})";
-        app::ResolveAppOptions(options, "1280x720", TEST_BINARY);
-        auto configFile = _data / (name + "-config.json");
-        std::ofstream(configFile) << config.dump();
-        auto driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{1, "2026-01-31T09:00:00", configFile});
+        auto driver = test_support::BootPastFirstRun(_data / name, TEST_BINARY, {.config = std::move(config)});
         Run(*driver, "until MainMenuScreen");
         return driver;
     }

@@ -1,5 +1,6 @@
 // The number game through the whole app, touched only as a finger would touch it.
 #include "Driver.h"
+#include "support/PastFirstRun.h"
 
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
@@ -11,7 +12,6 @@
 #include "services/audio/SoundSystem.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -31,15 +31,7 @@ protected:
 
     std::unique_ptr<drive::Driver> Boot(const std::string& name, const std::string& size = "1280x720")
     {
-        app::AppOptions options;
-        options.dataDir = _data / name;
-        options.settingsFile = _data / "settings.json";
-        std::filesystem::create_directories(options.dataDir);
-        // Straight to the menu.
-        std::ofstream(options.dataDir / "preferences.json")
-            << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", "savedKeys/__dic_keys__": "OnBoardingCompleted"})";
-        app::ResolveAppOptions(options, size, TEST_BINARY);
-        auto driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{1, "2026-01-31T09:00:00", {}});
+        auto driver = test_support::BootPastFirstRun(_data / name, TEST_BINARY, {.size = size});
         Run(*driver, "until MainMenuScreen");
         return driver;
     }

@@ -2,6 +2,7 @@
 // game events it sends read back from its log.
 #pragma once
 #include "Driver.h"
+#include "support/PastFirstRun.h"
 
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
@@ -9,7 +10,6 @@
 #include "services/audio/SoundSystem.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -32,16 +32,7 @@ public:
     {
         _data = std::filesystem::temp_directory_path() / ("mibble-words-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data / "data");
-        std::ofstream(_data / "data" / "preferences.json")
-            << R"({"savedKeys/OnBoardingCompleted": "{\"$type\":\"SaveContainer<bool>\",\"Item\":true}", )"
-            << R"("savedKeys/__dic_keys__": "OnBoardingCompleted"})";
-        std::ofstream(_data / "config.json") << R"({"learningWordsMiniGameStages": )" << stages << "}";
-        app::AppOptions options;
-        options.dataDir = _data / "data";
-        options.settingsFile = _data / "settings.json";
-        app::ResolveAppOptions(options, "1280x720", TEST_BINARY);
-        driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{1, "2026-01-31T09:00:00", _data / "config.json"});
+        driver = test_support::BootPastFirstRun(_data, TEST_BINARY, {.config = {{"learningWordsMiniGameStages", nlohmann::json::parse(stages)}}});
     }
     ~WordWorld()
     {
