@@ -4,6 +4,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/fsg_model.h>
+#include <sphinxbase/genrand.h>
 
 #include <algorithm>
 #include <cctype>
@@ -143,6 +144,8 @@ std::vector<std::string> WordDecoder::Hear(std::span<const float> samples)
     std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
         return static_cast<int16>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
+    // The dither's random stream starts afresh, so an utterance is judged the same whatever was heard before it.
+    genrand_seed(1);
     if (ps_start_utt(_decoder) < 0)
         throw SpeechModelError("the decoder does not start an utterance");
     ps_process_raw(_decoder, pcm.data(), pcm.size(), FALSE, TRUE);
