@@ -7,6 +7,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/theme/Theme.h"
+#include "ui/theme/Sparkles.h"
 #include "ui/transition/MiniGamesTransitionScreen.h"
 
 #include <string>
@@ -25,20 +26,8 @@ engine::RectTransform& AddRect(engine::Node& parent, const char* name, glm::vec2
 
 engine::ParticleSettings Sparkles(engine::Pictures& pictures)
 {
-    engine::ParticleSettings settings;
-    settings.duration = 0.6;
-    settings.bursts = {{0, 28}};
-    settings.lifetime = {0.6f, 1.1f};
-    settings.speed = {380, 620};
-    settings.size = {14, 28};
-    settings.spin = {-180, 180};
-    settings.colorA = theme::colors::Sun;
-    settings.colorB = theme::colors::Coral;
-    settings.endSizeFactor = 0.2f;
-    settings.endColorFactor = {1, 1, 1, 0};
-    settings.gravity = {0, -600};
-    settings.sprites = {pictures.Load("art/particles/sparkle", 2), pictures.Load("art/particles/star", 2)};
-    return settings;
+    return theme::Sparkles(pictures, {.count = 28, .duration = 0.6, .lifetime = {0.6f, 1.1f}, .speed = {380, 620}, .size = {14, 28},
+                                      .to = theme::colors::Coral, .endSize = 0.2f, .gravity = {0, -600}, .pixelsPerUnit = 2});
 }
 
 } // namespace

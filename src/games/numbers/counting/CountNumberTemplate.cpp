@@ -3,6 +3,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Node.h"
 #include "ui/theme/Theme.h"
+#include "ui/theme/Sparkles.h"
 
 namespace mibble::games::numbers {
 
@@ -53,20 +54,8 @@ std::vector<CountNumberViewData> Looks(engine::Pictures& pictures)
 
 engine::ParticleSettings Sparkles(engine::Pictures& pictures)
 {
-    engine::ParticleSettings settings;
-    settings.duration = 0.4;
-    settings.bursts = {{0, 14}};
-    settings.lifetime = {0.35f, 0.7f};
-    settings.speed = {1.6f, 3.2f};
-    settings.size = {0.12f, 0.24f};
-    settings.spin = {-180, 180};
-    settings.colorA = colors::Sun;
-    settings.colorB = colors::White;
-    settings.endSizeFactor = 0.2f;
-    settings.endColorFactor = {1, 1, 1, 0};
-    settings.space = engine::SimulationSpace::World;
-    settings.sprites = {pictures.Load("art/particles/sparkle"), pictures.Load("art/particles/star")};
-    return settings;
+    return ui::theme::Sparkles(pictures, {.count = 14, .duration = 0.4, .lifetime = {0.35f, 0.7f}, .speed = {1.6f, 3.2f}, .size = {0.12f, 0.24f},
+                                          .endSize = 0.2f, .space = engine::SimulationSpace::World});
 }
 
 // One shower in two tints: a colour between them never turns grey.

@@ -3,6 +3,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Node.h"
 #include "ui/theme/Theme.h"
+#include "ui/theme/Sparkles.h"
 
 #include <algorithm>
 
@@ -22,21 +23,8 @@ constexpr glm::vec4 kCardBorder{132, 164, 132, 132};
 
 engine::ParticleSettings WinSparkles(engine::Pictures& pictures)
 {
-    engine::ParticleSettings settings;
-    settings.duration = 0.2;
-    settings.bursts = {{0, 40}};
-    settings.lifetime = {0.8f, 1.4f};
-    settings.speed = {2.5f, 5.5f};
-    settings.size = {0.18f, 0.4f};
-    settings.rotation = {0, 360};
-    settings.spin = {-180, 180};
-    settings.colorA = colors::Sun;
-    settings.colorB = colors::Coral;
-    settings.endSizeFactor = 0.3f;
-    settings.endColorFactor = {1, 1, 1, 0};
-    settings.gravity = {0, -6};
-    settings.sprites = {pictures.Load("art/particles/sparkle", kPixelsPerUnit), pictures.Load("art/particles/star", kPixelsPerUnit)};
-    return settings;
+    return ui::theme::Sparkles(pictures, {.count = 40, .duration = 0.2, .lifetime = {0.8f, 1.4f}, .speed = {2.5f, 5.5f}, .size = {0.18f, 0.4f},
+                                          .to = colors::Coral, .gravity = {0, -6}, .pixelsPerUnit = kPixelsPerUnit});
 }
 
 engine::SpriteRenderer& AddSprite(engine::Node& node, engine::SpriteRef sprite, glm::vec2 size, engine::Color tint = {1, 1, 1, 1})

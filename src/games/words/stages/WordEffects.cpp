@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/theme/Theme.h"
+#include "ui/theme/Sparkles.h"
 
 namespace mibble::games::words {
 
@@ -45,21 +46,9 @@ engine::ParticleSystem& AddConfetti(engine::Node& node, engine::Container& conta
 engine::ParticleSystem& AddSparkles(engine::Node& node, engine::Container& container)
 {
     auto& pictures = container.Resolve<ui::ScreenKit>({}, "WordEffects").pictures;
-    namespace colors = ui::theme::colors;
-    engine::ParticleSettings settings;
-    settings.duration = 0.3;
-    settings.bursts = {{0, 22}};
-    settings.lifetime = {0.5f, 0.9f};
-    settings.speed = {240, 460};
-    settings.size = {14, 26};
-    settings.spin = {-180, 180};
-    settings.colorA = colors::Sun;
-    settings.colorB = colors::Teal;
-    settings.endSizeFactor = 0.2f;
-    settings.endColorFactor = {1, 1, 1, 0};
-    settings.gravity = {0, -500};
-    settings.sprites = {pictures.Load("art/particles/sparkle", 2), pictures.Load("art/particles/star", 2)};
-    return Add(node, container, std::move(settings));
+    return Add(node, container,
+               ui::theme::Sparkles(pictures, {.count = 22, .duration = 0.3, .lifetime = {0.5f, 0.9f}, .speed = {240, 460}, .size = {14, 26},
+                                              .to = ui::theme::colors::Teal, .endSize = 0.2f, .gravity = {0, -500}, .pixelsPerUnit = 2}));
 }
 
 } // namespace mibble::games::words
