@@ -1,6 +1,6 @@
 // The shape game through the whole app, touched only as a finger would touch it.
 #include "Driver.h"
-#include "support/PastFirstRun.h"
+#include "support/DrivenGameTest.h"
 
 #include "app/composition/App.h"
 #include "engine/di/Container.h"
@@ -18,53 +18,9 @@ using namespace mibble;
 
 namespace {
 
-class FigureGameTest : public ::testing::Test {
+class FigureGameTest : public test_support::DrivenGameTest {
 protected:
-    void SetUp() override
-    {
-        _data = std::filesystem::temp_directory_path() / ("mibble-figures-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-    }
-    void TearDown() override { std::filesystem::remove_all(_data); }
-
-    // `config` is laid over the remote defaults.
-    std::unique_ptr<drive::Driver> Boot(const std::string& name, nlohmann::json config = nlohmann::json::object())
-    {
-        auto driver = test_support::BootPastFirstRun(_data / name, TEST_BINARY, {.config = std::move(config)});
-        Run(*driver, "until MainMenuScreen");
-        return driver;
-    }
-
-    // Runs a command that must succeed, and keeps its log and sounds.
-    nlohmann::json Run(drive::Driver& driver, const std::string& line)
-    {
-        auto answer = driver.Execute(line);
-        EXPECT_TRUE(answer["ok"]) << line << ": " << answer.value("error", "");
-        for (auto& entry : answer["log"]) {
-            Keep(entry.get<std::string>());
-            logs.push_back(entry.get<std::string>());
-        }
-        for (auto& sound : answer["sounds"])
-            sounds.push_back(sound.get<std::string>());
-        return answer;
-    }
-
-    // "action lvl_name lvl_step" of each game event, in order.
-    void Keep(const std::string& line)
-    {
-        static const std::regex game(R"(Category:</b> game\n<b>Action:</b> (\w+)\n)");
-        static const std::regex name(R"(lvl_name (\w+))");
-        static const std::regex step(R"(lvl_step (\w+))");
-        std::smatch m;
-        if (!std::regex_search(line, m, game))
-            return;
-        std::string event = m[1];
-        if (std::regex_search(line, m, name))
-            event += " " + m[1].str();
-        if (std::regex_search(line, m, step))
-            event += " " + m[1].str();
-        events.push_back(event);
-    }
+    FigureGameTest() : DrivenGameTest("figures") {}
 
     // The shapes' content keys replaced by `keys`, the other topics' as they are.
     static nlohmann::json ShapeKeys(const nlohmann::json& keys)
@@ -81,24 +37,9 @@ protected:
     {
         return std::ranges::any_of(logs, [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
-
-    std::size_t SourcesInUse(drive::Driver& driver)
-    {
-        return driver.App().Services().Resolve<services::audio::SoundSystem>().Pool().InUse();
-    }
-
-    std::filesystem::path _data;
-    std::vector<std::string> events;
-    std::vector<std::string> sounds;
-    std::vector<std::string> logs;
 };
 
 bool Has(const std::vector<std::string>& list, const std::string& item) { return std::ranges::find(list, item) != list.end(); }
-
-long Count(const std::vector<std::string>& list, const std::string& prefix)
-{
-    return std::ranges::count_if(list, [&](const std::string& line) { return line.starts_with(prefix); });
-}
 
 TEST_F(FigureGameTest, ALevelPlaysFromItsTileThroughEveryStageIntoTheNextLevel)
 {
@@ -153,7 +94,7 @@ TEST_F(FigureGameTest, EveryShapeLevelPlaysFromItsTileIntoTheNextOne)
 
 TEST_F(FigureGameTest, AStagePickedPastTheShortenedListStillPlaysWhenTheIntroductionLeavesIt)
 {
-    auto driver = Boot("second-intro", {{"figureMiniGameStages", {1, 0, 2}}});
+    auto driver = Boot("second-intro", {.config = {{"figureMiniGameStages", {1, 0, 2}}}});
     Run(*driver, "open FigureMiniGame Star");
     Run(*driver, "play 4");
     std::vector<std::string> expected = {
@@ -175,7 +116,7 @@ TEST_F(FigureGameTest, AStagePickedPastTheShortenedListStillPlaysWhenTheIntroduc
 
 TEST_F(FigureGameTest, AListOfTheIntroductionAlonePlaysItEveryLevel)
 {
-    auto driver = Boot("intro-only", {{"figureMiniGameStages", {0}}});
+    auto driver = Boot("intro-only", {.config = {{"figureMiniGameStages", {0}}}});
     Run(*driver, "open FigureMiniGame Star");
     Run(*driver, "play 3");
     for (const char* level : {"figure_1", "figure_2", "figure_3"})
@@ -184,7 +125,7 @@ TEST_F(FigureGameTest, AListOfTheIntroductionAlonePlaysItEveryLevel)
 
 TEST_F(FigureGameTest, ShapesThePackCannotDrawAreLeftOutAndCarouselsOfOneShapeEndAtOnce)
 {
-    auto driver = Boot("one-shape", {{"figureMiniGameStages", {0, 2}}, {"miniGameLevelContentSet", ShapeKeys({"Star", "Nope", "Star"})}});
+    auto driver = Boot("one-shape", {.config = {{"figureMiniGameStages", {0, 2}}, {"miniGameLevelContentSet", ShapeKeys({"Star", "Nope", "Star"})}}});
     Run(*driver, "open FigureMiniGame Star");
     Run(*driver, "play 2");
     EXPECT_TRUE(Logged("The shape 'Nope' has no picture entry and is left out"));
@@ -257,8 +198,8 @@ TEST_F(FigureGameTest, AfterAPauseAtAnyMomentTheLevelStillPlaysToItsEnd)
         Run(*driver, "wait 3");
         EXPECT_TRUE(sounds.empty()) << "nothing starts while paused, yet " << sounds.front();
         Run(*driver, "tap ContinueButton");
-        Run(*driver, "play " + std::to_string(3 - Count(events, "level_step_completed")));
-        EXPECT_EQ(Count(events, "level_completed figure_1"), 1);
+        Run(*driver, "play " + std::to_string(3 - Count("level_step_completed")));
+        EXPECT_EQ(Count("level_completed figure_1"), 1);
     }
 }
 

@@ -1,6 +1,6 @@
 // The letter game through the whole app, touched only as a finger would touch it.
 #include "Driver.h"
-#include "support/PastFirstRun.h"
+#include "support/DrivenGameTest.h"
 
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
@@ -22,45 +22,9 @@ using namespace mibble;
 
 namespace {
 
-class LetterGameTest : public ::testing::Test {
+class LetterGameTest : public test_support::DrivenGameTest {
 protected:
-    void SetUp() override
-    {
-        _data = std::filesystem::temp_directory_path() / ("mibble-letters-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-    }
-    void TearDown() override { std::filesystem::remove_all(_data); }
-
-    std::unique_ptr<drive::Driver> Boot(const std::string& name, const std::string& size = "1280x720")
-    {
-        auto driver = test_support::BootPastFirstRun(_data / name, TEST_BINARY, {.size = size});
-        Run(*driver, "until MainMenuScreen");
-        return driver;
-    }
-
-public:
-    nlohmann::json Run(drive::Driver& driver, const std::string& line)
-    {
-        auto answer = driver.Execute(line);
-        EXPECT_TRUE(answer["ok"]) << line << ": " << answer.value("error", "");
-        static const std::regex game(R"(Category:</b> game\n<b>Action:</b> (\w+)\n<b>Params:</b>\nlvl_type \w+\nlvl_name (\w+))");
-        for (auto& entry : answer["log"]) {
-            std::smatch m;
-            auto text = entry.get<std::string>();
-            if (std::regex_search(text, m, game))
-                events.push_back(m[1].str() + " " + m[2].str());
-        }
-        for (auto& sound : answer["sounds"])
-            sounds.push_back(sound.get<std::string>());
-        return answer;
-    }
-
-    long Count(const std::string& event) const { return std::ranges::count(events, event); }
-
-    std::size_t SourcesInUse(drive::Driver& driver)
-    {
-        return driver.App().Services().Resolve<services::audio::SoundSystem>().Pool().InUse();
-    }
+    LetterGameTest() : DrivenGameTest("letters") {}
 
     static games::letters::LearnLetterContext* Lesson(drive::Driver& driver)
     {
@@ -152,9 +116,6 @@ public:
         Run(driver, "until NextButton 30");
     }
 
-    std::filesystem::path _data;
-    std::vector<std::string> events;
-    std::vector<std::string> sounds;
 };
 
 TEST_F(LetterGameTest, AllTwentySixLettersArePlayedByTouchInOrderWithOneLevelStart)
@@ -162,7 +123,7 @@ TEST_F(LetterGameTest, AllTwentySixLettersArePlayedByTouchInOrderWithOneLevelSta
     for (const char* size : {"1280x720", "1024x768"}) {
         SCOPED_TRACE(size);
         events.clear();
-        auto driver = Boot(std::string("all-") + size, size);
+        auto driver = Boot(std::string("all-") + size, {.size = size});
         Run(*driver, "open LetterMiniGame A");
         Run(*driver, "play 26");
         for (char letter = 'A'; letter <= 'Z'; ++letter)
@@ -170,7 +131,7 @@ TEST_F(LetterGameTest, AllTwentySixLettersArePlayedByTouchInOrderWithOneLevelSta
         EXPECT_EQ(Count("level_started letter_A"), 1);
         EXPECT_EQ(std::ranges::count_if(events, [](const auto& e) { return e.starts_with("level_started"); }), 1);
         // After Z the game goes round to A.
-        EXPECT_EQ(events.back(), "level_step_started letter_A");
+        EXPECT_EQ(events.back(), "level_step_started letter_A LearnLetter");
     }
 }
 
@@ -264,7 +225,7 @@ TEST_F(LetterGameTest, LeavingAtAnyMomentLeavesNoSoundOrListenerBehind)
 TEST_F(LetterGameTest, TheLessonOnEveryScreenShape)
 {
     for (const char* size : {"1280x720", "1024x768", "1600x720"}) {
-        auto driver = Boot(std::string("shots-") + size, size);
+        auto driver = Boot(std::string("shots-") + size, {.size = size});
         auto shot = [&](const std::string& what) {
             Run(*driver, "shot " + (std::filesystem::path(::testing::TempDir()) / (std::string("letters-") + size + "-" + what + ".png")).string());
         };

@@ -1,6 +1,6 @@
 // The number game through the whole app, touched only as a finger would touch it.
 #include "Driver.h"
-#include "support/PastFirstRun.h"
+#include "support/DrivenGameTest.h"
 
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
@@ -20,49 +20,9 @@ using namespace mibble;
 
 namespace {
 
-class NumberGameTest : public ::testing::Test {
+class NumberGameTest : public test_support::DrivenGameTest {
 protected:
-    void SetUp() override
-    {
-        _data = std::filesystem::temp_directory_path() / ("mibble-numbers-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-    }
-    void TearDown() override { std::filesystem::remove_all(_data); }
-
-    std::unique_ptr<drive::Driver> Boot(const std::string& name, const std::string& size = "1280x720")
-    {
-        auto driver = test_support::BootPastFirstRun(_data / name, TEST_BINARY, {.size = size});
-        Run(*driver, "until MainMenuScreen");
-        return driver;
-    }
-
-    nlohmann::json Run(drive::Driver& driver, const std::string& line)
-    {
-        auto answer = driver.Execute(line);
-        EXPECT_TRUE(answer["ok"]) << line << ": " << answer.value("error", "");
-        for (auto& entry : answer["log"])
-            Keep(entry.get<std::string>());
-        for (auto& sound : answer["sounds"])
-            sounds.push_back(sound.get<std::string>());
-        return answer;
-    }
-
-    // "action lvl_name lvl_step" of each game event, in order.
-    void Keep(const std::string& line)
-    {
-        static const std::regex game(R"(Category:</b> game\n<b>Action:</b> (\w+)\n)");
-        static const std::regex name(R"(lvl_name (\w+))");
-        static const std::regex step(R"(lvl_step (\w+))");
-        std::smatch m;
-        if (!std::regex_search(line, m, game))
-            return;
-        std::string event = m[1];
-        if (std::regex_search(line, m, name))
-            event += " " + m[1].str();
-        if (std::regex_search(line, m, step))
-            event += " " + m[1].str();
-        events.push_back(event);
-    }
+    NumberGameTest() : DrivenGameTest("numbers") {}
 
     // The tracing of the lesson on screen, when it waits for a finger.
     static games::tracing::DrawLetterPart* Tracing(drive::Driver& driver)
@@ -133,21 +93,8 @@ protected:
         FAIL() << "the next button never came";
     }
 
-
-    static std::size_t SourcesInUse(drive::Driver& driver)
-    {
-        return driver.App().Services().Resolve<services::audio::SoundSystem>().Pool().InUse();
-    }
-
-    std::filesystem::path _data;
-    std::vector<std::string> events;
-    std::vector<std::string> sounds;
 };
 
-long Count(const std::vector<std::string>& list, const std::string& prefix)
-{
-    return std::ranges::count_if(list, [&](const std::string& line) { return line.starts_with(prefix); });
-}
 
 } // namespace
 
@@ -171,17 +118,17 @@ TEST_F(NumberGameTest, ALessonTracesCountsAndMovesOnToTheNextNumeralAndTheLastTo
     for (const char* sound : {"LetsLearnNumbers", "TheNumber", "DrawItemPronounce", "DrawLetterSound", "ChoiceAnimalRightChoice",
              "ChoiceAnimalFinish", "greate_you_doing_wall", "starAudio", "startJumpAudio", "DragPartInstallSound",
              "partical_sound", "finishJumpLevel"})
-        EXPECT_GT(Count(sounds, sound), 0) << sound;
-    EXPECT_EQ(Count(sounds, "LetsLearnNumbers"), 1) << "the welcome belongs to the visit's first lesson";
+        EXPECT_GT(std::ranges::count(sounds, sound), 0) << sound;
+    EXPECT_EQ(std::ranges::count(sounds, std::string("LetsLearnNumbers")), 1) << "the welcome belongs to the visit's first lesson";
 }
 
 TEST_F(NumberGameTest, EveryNumeralIsTracedAndCountedToTheEndOnBothScreenShapes)
 {
     for (const char* size : {"1024x768", "1280x720"}) {
-        auto driver = Boot(std::string("all-") + size, size);
+        auto driver = Boot(std::string("all-") + size, {.size = size});
         Run(*driver, "open NumberMiniGame 1");
         Run(*driver, "play 10");
-        EXPECT_EQ(Count(events, "level_completed"), 10) << size;
+        EXPECT_EQ(Count("level_completed"), 10) << size;
         events.clear();
     }
 }
@@ -195,7 +142,7 @@ TEST_F(NumberGameTest, AnEarlyPressEndsTheLessonOnceAndTheCountdownEndsWithIt)
     CountAll(*driver);
     Run(*driver, "tap NextButton");
     Run(*driver, "wait 8");
-    EXPECT_EQ(Count(events, "level_step_completed"), 1);
+    EXPECT_EQ(Count("level_step_completed"), 1);
     EXPECT_EQ(events.back(), "level_step_started number_2 LearnNumber") << "the next lesson is still running";
 }
 
@@ -218,7 +165,7 @@ TEST_F(NumberGameTest, PausingAtAnyMomentLeavesTheLessonToBeFinished)
         Run(*driver, "wait 3");
         Run(*driver, "tap ContinueButton");
         Run(*driver, "play 1");
-        EXPECT_EQ(Count(events, "level_completed number_2"), 1) << "paused " << moment.seconds << " s into the " << (moment.traced ? "counting" : "tracing");
+        EXPECT_EQ(Count("level_completed number_2"), 1) << "paused " << moment.seconds << " s into the " << (moment.traced ? "counting" : "tracing");
         events.clear();
     }
 }
@@ -247,5 +194,5 @@ TEST_F(NumberGameTest, LeavingForTheMenuAtAnyMomentLeavesNoSoundTaskOrHandlerBeh
         Run(*driver, "focus off");
         Run(*driver, "focus on");
     }
-    EXPECT_EQ(Count(events, "level_exit number_3 LearnNumber"), 7) << "each leave is told once";
+    EXPECT_EQ(Count("level_exit number_3 LearnNumber"), 7) << "each leave is told once";
 }
