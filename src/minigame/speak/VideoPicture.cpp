@@ -37,6 +37,8 @@ void VideoPicture::Update(double /*deltaSeconds*/)
         sprite->texture = _texture;
         sprite->rect = {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
         _picture->SetSprite(std::move(sprite));
+        // Whatever stood in for the video until now is not to tint it.
+        _picture->SetColor({1, 1, 1, 1});
     } else {
         _display->UpdateTexture(*_texture, frame);
         _picture->SetSprite(_picture->GetSprite());

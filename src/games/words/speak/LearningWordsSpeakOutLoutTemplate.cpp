@@ -10,7 +10,7 @@
 #include "games/words/stages/WordEffects.h"
 #include "games/words/stages/WordStageParts.h"
 #include "services/audio/SoundSystem.h"
-#include "ui/components/video/VideoView.h"
+#include "minigame/speak/VideoPicture.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/theme/Theme.h"
@@ -38,10 +38,14 @@ engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, 
     plate.SetType(engine::ImageType::Sliced);
     plate.SetPixelsPerUnit(2);
     plate.SetColor(ui::theme::colors::Cream);
-    auto& screen = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize).GetNode().Add<engine::Picture>();
+    auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize);
+    auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, kVideoSize);
+    auto& screen = screenRect.GetNode().Add<engine::Picture>();
     screen.SetColor(ui::theme::colors::SkyTint);
     auto& sounds = container.Resolve<services::audio::SoundSystem>({}, kAsker).Pool();
-    return &frame.GetNode().Add<ui::VideoView>(*video, sounds, container.TryResolve<engine::IDisplay>(), screen).Player();
+    return &screenRect.GetNode()
+                .Add<minigame::VideoPicture>(*video, sounds, container.TryResolve<engine::IDisplay>(), screen, screenRect)
+                .Player();
 }
 } // namespace
 
