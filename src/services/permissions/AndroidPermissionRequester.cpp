@@ -2,6 +2,16 @@
 
 namespace mibble::services::permissions {
 
+namespace {
+
+// Requests and refusals are keyed by the system's own permission names.
+std::string SystemName(engine::Permission permission)
+{
+    return permission == engine::Permission::Camera ? "android.permission.CAMERA" : "android.permission.RECORD_AUDIO";
+}
+
+} // namespace
+
 AndroidPermissionRequester::AndroidPermissionRequester(engine::IPermissions& device, engine::PreferenceStore& store)
     : _device(device)
     , _permissionNeverAskAgain(store, "ANDROID_PERMISSIONS_NEVER_ASK_AGAIN")
@@ -15,8 +25,7 @@ engine::Task<bool> AndroidPermissionRequester::GrantPermission(engine::Permissio
 {
     if (_device.IsGranted(permission))
         co_return true;
-    auto name = std::string(engine::PermissionName(permission));
-    auto& tries = _permissionTries.try_emplace(name, 1).first->second;
+    auto& tries = _permissionTries.try_emplace(SystemName(permission), 1).first->second;
     if (IsNeverAskAgain(permission) || tries > MAX_ATTEMPTS)
         OpenAppSettings();
     _permissionRequestTCS = engine::CompletionSource<bool>();
@@ -29,7 +38,7 @@ engine::Task<bool> AndroidPermissionRequester::GrantPermission(engine::Permissio
 
 bool AndroidPermissionRequester::IsNeverAskAgain(engine::Permission permission) const
 {
-    return _permissionNeverAskAgain.Get(std::string(engine::PermissionName(permission)), false);
+    return _permissionNeverAskAgain.Get(SystemName(permission), false);
 }
 
 void AndroidPermissionRequester::OpenAppSettings() { _device.OpenAppSettings(); }
@@ -40,7 +49,7 @@ void AndroidPermissionRequester::HandelPermissionDenied(engine::Permission) { _p
 
 void AndroidPermissionRequester::HandlePermissionDeniedAndDontAskAgain(engine::Permission permission)
 {
-    _permissionNeverAskAgain.Set(std::string(engine::PermissionName(permission)), true);
+    _permissionNeverAskAgain.Set(SystemName(permission), true);
     _permissionRequestTCS.SetResult(false);
 }
 

@@ -83,6 +83,7 @@ TEST_F(PermissionServiceTest, RefusalForGoodOpensTheSettingsInLaterRuns)
         EXPECT_FALSE(request.Result());
     }
     EXPECT_TRUE(device.settingsOpenedAtRequest.empty());
+    EXPECT_EQ(data.store->GetInt("ANDROID_PERMISSIONS_NEVER_ASK_AGAIN/android.permission.CAMERA"), 1);
     data.store->Save();
     data.Restart();
     service = std::make_unique<PermissionService>(device, *data.store);
