@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/tasks/Waits.h"
+#include "engine/storage/PreferenceStore.h"
 #include "minigame/progress/IMiniGameSaver.h"
+#include "navigation/installers/NavigatorInstallers.h"
+#include "navigation/queue/QueueNavigator.h"
 #include "services/app_state/IAppStateService.h"
 #include "services/network/INetworkService.h"
 #include "services/notification/INotificationService.h"
@@ -17,6 +20,7 @@
 #include "services/session/IAppSessionService.h"
 #include "services/session/migrations/Migrator.h"
 #include "services/timers/ITimersService.h"
+#include "ui/screens/age_gate/AgeAlertScreen.h"
 #include "ui/screens/loading/LoadingSignals.h"
 
 #include <memory>
@@ -109,6 +113,26 @@ engine::Task<> BootstrapService::Sequence(BootstrapService* self)
         engine::Log::Error("start-up stopped: {}", e.what());
         self->_signals.Fire(ui::AppLoadingStateSignal{ui::AppLoadingState::Failed});
     }
+}
+
+engine::Task<bool> BootstrapService::CheckUserAgeOf(BootstrapService* self)
+{
+    auto& store = self->_container.Resolve<engine::PreferenceStore>({}, "BootstrapService");
+    const int stored = store.GetInt(STRICT_KEY, 1);
+    if (stored == 0)
+        co_return false;
+    auto& alerts = self->_container.Resolve<navigation::QueueNavigator>(navigation::kRootAlertsNavigator, "BootstrapService");
+    using ui::age_gate::BaseAgeAlert;
+    auto& gate = alerts.Enqueue<ui::age_gate::AgeAlertScreen>(BaseAgeAlert::GetContextDecorator(STRICT_AGE, true));
+    const bool passed = co_await gate.GetResult();
+    store.SetInt(STRICT_KEY, passed ? 0 : stored);
+    co_return !passed;
+}
+
+void BootstrapService::UpdateUserStrict(const services::bootstrap::UserAgeApplySignal& signal)
+{
+    if (signal.age >= STRICT_AGE)
+        _container.Resolve<engine::PreferenceStore>({}, "BootstrapService").SetInt(STRICT_KEY, 0);
 }
 
 } // namespace mibble::app

@@ -26,8 +26,14 @@ public:
     void Bootstrap() override;
     void Initialize() override { Bootstrap(); }
 
+    // Whether the user counts as strict: asks the age gate unless an age of 13 or more was given before.
+    engine::Task<bool> CheckUserAge() { return CheckUserAgeOf(this); }
+    // An age given elsewhere lifts the strictness the same way.
+    void UpdateUserStrict(const services::bootstrap::UserAgeApplySignal& signal);
+
 private:
     static engine::Task<> Sequence(BootstrapService* self);
+    static engine::Task<bool> CheckUserAgeOf(BootstrapService* self);
     void Progress(float progress);
 
     engine::Container& _container;
