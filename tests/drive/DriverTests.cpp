@@ -90,6 +90,17 @@ TEST_F(DriverTest, LevelsListsEveryTopicsLevelsOnceStartUpHasRead)
     EXPECT_FALSE(levels.contains("Recommended"));
 }
 
+TEST_F(DriverTest, AQuitAtTheEndKeepsTheFirstRunForTheNextStart)
+{
+    {
+        drive::Driver driver(Options("quit"), {});
+        ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+        driver.Quit();
+    }
+    drive::Driver again(Options("quit"), {});
+    EXPECT_TRUE(again.Execute("until MainMenuScreen 20")["ok"]);
+}
+
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)
 {
     drive::Driver first(Options("shared"), {});

@@ -232,6 +232,12 @@ Driver::~Driver()
     _impl.reset();
 }
 
+void Driver::Quit()
+{
+    _app->Engine().Inject(engine::QuitEvent{});
+    _app->Engine().Frame(kFrame);
+}
+
 void Driver::Wait(double seconds)
 {
     auto& engine = _app->Engine();

@@ -35,6 +35,8 @@ public:
 
     // Lets `seconds` of virtual time pass, frame by frame.
     void Wait(double seconds);
+    // Closes the app as its window's close button does, so what an orderly quit saves is saved.
+    void Quit();
 
 private:
     class Impl;

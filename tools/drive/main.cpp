@@ -27,6 +27,7 @@ int main(int argc, char** argv)
         drive::Driver driver(options, driverOptions);
         for (std::string line; std::getline(std::cin, line);)
             std::cout << driver.Execute(line).dump() << std::endl;
+        driver.Quit();
         return driver.Failures() > 0 ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mibble-drive: %s\n", e.what());
