@@ -222,6 +222,8 @@ TEST(GameFrame, AGameThatCannotStartLetsTheChildOut)
         auto expected = stages == "[2]" ? Lines{"home shown", "game/level_started cat", "home on"} : Lines{"home shown", "home on"};
         EXPECT_EQ(scene.Events(), expected) << stages;
         EXPECT_EQ(scene.errors.size(), 1u) << stages;
+        if (stages == "[]" && !scene.errors.empty())
+            EXPECT_EQ(scene.errors[0], "List of testMiniGameStages is empty :(");
     }
 }
 

@@ -64,7 +64,7 @@ engine::Task<> MiniGameManager::Start()
     _currentLevel = &_services.savingService.GetPackage<SelectGameLevel>(kCurrentSelectGame, {});
     _stages = ReadStages();
     if (_stages.empty())
-        throw std::runtime_error("List of " + StagesKey() + " is empty :(");
+        throw std::runtime_error(EmptyStagesMessage());
     int index = StartIndex();
     _gameIndex = index < 0 || static_cast<std::size_t>(index) >= _stages.size() ? 0 : static_cast<std::size_t>(index);
     _current = _stages[_gameIndex];

@@ -39,6 +39,8 @@ protected:
     // The remote-configuration key of the stage list, and the list read through the parser.
     virtual std::string StagesKey() const = 0;
     virtual std::vector<StageValue> ReadStages() = 0;
+    // The log line of an empty stage list.
+    virtual std::string EmptyStagesMessage() const { return "List of " + StagesKey() + " is empty :("; }
     // "lvl_type" and "lvl_name" of the game's events.
     virtual std::string LevelType() const;
     virtual std::string LevelName() const;

@@ -55,5 +55,20 @@ TEST(WordFlow, AWordLeftAfterAStageResumesAtTheNextOneFromTheFirstRecommendedTil
     EXPECT_EQ(events[1], (GameEvent{"level_step_started", "door", "Drawing"}));
 }
 
+TEST(WordFlow, AnEmptyStageListIsLoggedAndTheChildCanLeave)
+{
+    WordWorld world("[]");
+    world.Do("until MainMenuScreen");
+    std::vector<std::string> log;
+    for (const char* line : {"open AnimalMiniGame cat", "wait 3"}) {
+        auto answer = world.Do(line);
+        for (const auto& entry : answer["log"])
+            log.push_back(entry.get<std::string>());
+    }
+    EXPECT_NE(std::ranges::find(log, "List is empty :("), log.end());
+    EXPECT_TRUE(world.TakeEvents().empty());
+    world.Do("home");
+}
+
 } // namespace
 } // namespace mibble::games::words::testing

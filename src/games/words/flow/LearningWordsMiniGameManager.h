@@ -44,6 +44,7 @@ public:
 protected:
     std::string StagesKey() const override { return kStagesKey; }
     std::vector<minigame::StageValue> ReadStages() override;
+    std::string EmptyStagesMessage() const override { return "List is empty :("; }
     engine::Task<> LoadLevel(std::string level) override;
     void OnStarted() override;
 
