@@ -245,4 +245,32 @@ TEST(Sequence, LoopsReplayItsTweensAndCallbacks)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Sequence, ATweenOnTheSameTargetStartsWhereTheOneBeforeItEnded)
+{
+    Scheduler scheduler;
+    Scene scene("Test");
+    Node& node = scene.Root().AddChild("pulse");
+    TweenRunner runner;
+    auto sequence = runner.MakeSequence();
+    sequence->Append(runner.Scale(node, 2, 0.5, Ease::Linear));
+    sequence->Append(runner.Scale(node, 1, 0.5, Ease::Linear));
+    sequence->SetLoops(-1, LoopType::Restart);
+    for (int loop = 0; loop < 2; ++loop) {
+        RunFor(runner, scheduler, 0.25);
+        EXPECT_NEAR(node.LocalScale().x, 1.5f, 0.05f) << loop;
+        RunFor(runner, scheduler, 0.5);
+        EXPECT_NEAR(node.LocalScale().x, 1.5f, 0.05f) << loop;
+        RunFor(runner, scheduler, 0.25);
+    }
+
+    // Played back and forth, the way back passes through the same values.
+    Node& swing = scene.Root().AddChild("swing");
+    auto yoyo = runner.MakeSequence();
+    yoyo->Append(runner.Scale(swing, 3, 0.5, Ease::Linear));
+    yoyo->Append(runner.Scale(swing, 2, 0.5, Ease::Linear));
+    yoyo->SetLoops(2, LoopType::Yoyo);
+    RunFor(runner, scheduler, 1.75);
+    EXPECT_NEAR(swing.LocalScale().x, 2, 0.05f);
+}
+
 } // namespace

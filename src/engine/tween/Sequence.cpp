@@ -56,8 +56,13 @@ void Sequence::RunCallbacks(double from, double to)
 
 void Sequence::ShowAll(double local)
 {
+    // A tween not reached yet is not begun, so it starts from where the tweens before it leave their target. One
+    // begun in an earlier loop goes back to its start first, and the tweens reached, shown after it, have the last say.
     for (auto& entry : _entries)
-        if (entry.tween->Show(std::max(0.0, local - entry.at)) && !entry.tween->_finished)
+        if (local < entry.at && entry.tween->_started)
+            entry.tween->Show(0);
+    for (auto& entry : _entries)
+        if (local >= entry.at && entry.tween->Show(local - entry.at) && !entry.tween->_finished)
             entry.tween->Complete();
 }
 

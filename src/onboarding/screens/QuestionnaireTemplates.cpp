@@ -13,6 +13,7 @@
 #include "onboarding/screens/QuestionnaireScreens.h"
 #include "onboarding/widgets/PickerTemplates.h"
 #include "ui/components/AnimateButton.h"
+#include "ui/components/blink/BlinkTemplate.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/theme/Plates.h"
@@ -69,6 +70,8 @@ InfoOnBoardingScreen& BuildInfo(engine::Node& parent, engine::Container& c)
         "Tell me a little about your child and I'll choose the games that fit. It takes about two minutes.", 404, 110,
         theme::type::Caption * 1.1f, colors::Ink);
     auto start = AddPill(column, look, "ContinueButton", "Let's begin", {0, 156}, kPillSize, colors::PlumDeep, colors::White);
+    // The first thing a parent is asked to press: a light runs over it until they do.
+    ui::components::AddBlink(start.plate.GetNode(), look.tweens, kPillSize.y / 2);
     auto& later = AddTextButton(column, look, "SetupLaterButton", "Set up later", {0, 80});
     return column.Parent()->Add<InfoOnBoardingScreen>(ResolveServices(c, "InfoOnBoardingScreen"),
         InfoOnBoardingScreen::Parts{&start.animate, later.GetNode().Get<engine::Button>()});
