@@ -173,9 +173,12 @@ struct Tally {
     int hits = 0;
     std::vector<double> latencies;
     std::vector<std::string> misses;
+    std::vector<std::string> trialsHeard; // one line a trial, so that two runs can be compared recording by recording
 
-    void Print(const std::string& what) const
+    void Print(const std::string& what, std::ofstream& listing) const
     {
+        for (const auto& line : trialsHeard)
+            listing << what << ": " << line << '\n';
         auto sorted = latencies;
         std::sort(sorted.begin(), sorted.end());
         auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
@@ -192,6 +195,7 @@ Tally Accept(Listener& listener, const std::vector<Recording>& recordings, const
     for (const auto& recording : recordings) {
         auto outcome = listener.Listen(Place(recording, tune), recording.word);
         ++tally.trials;
+        tally.trialsHeard.push_back(fmt::format("{} -> {}", recording.word, outcome.heard.value_or("-")));
         if (outcome.heard == recording.word) {
             ++tally.hits;
             tally.latencies.push_back(outcome.latency);
@@ -213,6 +217,8 @@ Tally Wrong(Listener& listener, const std::vector<Recording>& recordings)
                 continue;
             auto outcome = listener.Listen(Place(recordings[i], nullptr), other);
             ++tally.trials;
+            tally.trialsHeard.push_back(
+                fmt::format("{} waiting for {} -> {}", recordings[i].word, other, outcome.heard.value_or("-")));
             if (outcome.heard == other) {
                 ++tally.hits;
                 tally.misses.push_back(fmt::format("{} as {}", recordings[i].word, other));
@@ -228,6 +234,7 @@ Tally Quiet(Listener& listener, const std::vector<float>& sound, const std::vect
     for (std::size_t i = 0; i < recordings.size(); i += 4) {
         auto outcome = listener.Listen(scene, recordings[i].word);
         ++tally.trials;
+        tally.trialsHeard.push_back(fmt::format("waiting for {} -> {}", recordings[i].word, outcome.heard.value_or("-")));
         if (outcome.heard) {
             ++tally.hits;
             tally.misses.push_back(*outcome.heard);
@@ -249,11 +256,15 @@ long ResidentKilobytes()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: bench_speech FOLDER (with clean/, high/ and tune.wav; see bench/speech/run)\n");
+    if (argc != 2 && argc != 3) {
+        fmt::print(stderr, "usage: bench_speech FOLDER [LISTING] (FOLDER with clean/, high/ and tune.wav; see "
+                           "bench/speech/run; LISTING gets what each trial heard)\n");
         return 2;
     }
     fs::path folder = argv[1];
+    std::ofstream listing; // left closed without a LISTING, so nothing is written
+    if (argc == 3)
+        listing.open(argv[2]);
     auto clean = LoadFolder(folder / "clean");
     auto high = LoadFolder(folder / "high");
     auto tune = Load(folder / "tune.wav");
@@ -265,11 +276,11 @@ int main(int argc, char** argv)
     fmt::print("model loads in {:.0f} ms and {:.1f} MB; {} recordings, {} words in the vocabulary\n", loading * 1000,
                (ResidentKilobytes() - before) / 1024.0, clean.size(), services::SpeechVocabulary().size());
 
-    Accept(listener, clean, nullptr).Print("accepted, clean");
-    Accept(listener, high, nullptr).Print("accepted, +6 semitones");
-    Accept(listener, clean, &tune).Print("accepted, music behind");
-    Accept(listener, high, &tune).Print("accepted, +6 and music");
-    Wrong(listener, clean).Print("wrong words accepted");
+    Accept(listener, clean, nullptr).Print("accepted, clean", listing);
+    Accept(listener, high, nullptr).Print("accepted, +6 semitones", listing);
+    Accept(listener, clean, &tune).Print("accepted, music behind", listing);
+    Accept(listener, high, &tune).Print("accepted, +6 and music", listing);
+    Wrong(listener, clean).Print("wrong words accepted", listing);
 
     std::vector<float> silence(3 * kSpeechRate, 0.0f);
     std::mt19937 random(7);
@@ -281,8 +292,8 @@ int main(int argc, char** argv)
     std::vector<float> music(tune.begin(), tune.begin() + std::min<std::size_t>(tune.size(), 5 * kSpeechRate));
     for (auto& s : music)
         s *= 0.3f;
-    Quiet(listener, silence, clean).Print("silence accepted");
-    Quiet(listener, noise, clean).Print("noise accepted");
-    Quiet(listener, music, clean).Print("music alone accepted");
+    Quiet(listener, silence, clean).Print("silence accepted", listing);
+    Quiet(listener, noise, clean).Print("noise accepted", listing);
+    Quiet(listener, music, clean).Print("music alone accepted", listing);
     fmt::print("decoding took {:.1f} s in all\n", listener.decodeSeconds);
 }
