@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <span>
@@ -37,6 +39,7 @@ struct Recording {
 struct Outcome {
     std::optional<std::string> heard;
     double latency = 0; // seconds from the word's end to the answer
+    double cut = 0;     // of which the gate's wait for the word's end, the same on every run
 };
 
 std::vector<float> Load(const fs::path& file)
@@ -71,21 +74,37 @@ std::vector<Recording> LoadFolder(const fs::path& folder)
     return recordings;
 }
 
-double Rms(std::span<const float> samples)
+double Mean(std::span<const float> samples)
 {
     double sum = 0;
     for (float s : samples)
-        sum += static_cast<double>(s) * s;
-    return std::sqrt(sum / std::max<std::size_t>(samples.size(), 1));
+        sum += s;
+    return sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1));
+}
+
+// How loud, around the recording's own offset: a few recordings stand far off zero, which is no sound.
+double Rms(std::span<const float> samples)
+{
+    double mean = Mean(samples), sum = 0;
+    for (float s : samples)
+        sum += (s - mean) * (s - mean);
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1)));
+}
+
+constexpr std::size_t kFrame = 160;
+
+std::vector<double> FrameRms(std::span<const float> samples)
+{
+    std::vector<double> energy;
+    for (std::size_t i = 0; i + kFrame <= samples.size(); i += kFrame)
+        energy.push_back(Rms(samples.subspan(i, kFrame)));
+    return energy;
 }
 
 // The word's loud part: frames within 30 dB of the loudest.
 std::pair<std::size_t, std::size_t> Voiced(std::span<const float> samples)
 {
-    constexpr std::size_t frame = 160;
-    std::vector<double> energy;
-    for (std::size_t i = 0; i + frame <= samples.size(); i += frame)
-        energy.push_back(Rms(samples.subspan(i, frame)));
+    auto energy = FrameRms(samples);
     double loudest = *std::max_element(energy.begin(), energy.end());
     std::size_t first = energy.size(), last = 0;
     for (std::size_t i = 0; i < energy.size(); ++i)
@@ -93,7 +112,7 @@ std::pair<std::size_t, std::size_t> Voiced(std::span<const float> samples)
             first = std::min(first, i);
             last = i;
         }
-    return {first * frame, (last + 1) * frame};
+    return {first * kFrame, (last + 1) * kFrame};
 }
 
 struct Scene {
@@ -105,19 +124,25 @@ Scene Place(const Recording& recording, const std::vector<float>* tune)
 {
     auto lead = static_cast<std::size_t>(kLead * kSpeechRate);
     auto tail = static_cast<std::size_t>(kTail * kSpeechRate);
-    auto [first, last] = Voiced(recording.samples);
-    // The room goes on around the recording at the recording's own quietest level.
-    std::vector<double> frames;
-    for (std::size_t i = 0; i + 160 <= recording.samples.size(); i += 160)
-        frames.push_back(Rms(std::span(recording.samples).subspan(i, 160)));
-    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 10), frames.end());
-    std::mt19937 random(static_cast<unsigned>(recording.samples.size()));
-    std::normal_distribution<float> room(0.0f, static_cast<float>(frames[frames.size() / 10]));
+    std::span<const float> word = recording.samples;
+    auto [first, last] = Voiced(word);
+    // The room goes on around the recording as its quietest tenth sounds: its hiss and its offset.
+    auto energy = FrameRms(word);
+    std::vector<std::size_t> order(energy.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto tenth = order.begin() + static_cast<long>(order.size() / 10);
+    std::nth_element(order.begin(), tenth, order.end(), [&](auto a, auto b) { return energy[a] < energy[b]; });
+    double offset = 0;
+    for (auto at = order.begin(); at <= tenth; ++at)
+        offset += Mean(word.subspan(*at * kFrame, kFrame));
+    offset /= static_cast<double>(tenth - order.begin() + 1);
+    std::mt19937 random(static_cast<unsigned>(word.size()));
+    std::normal_distribution<float> room(static_cast<float>(offset), static_cast<float>(energy[*tenth]));
     Scene scene;
-    scene.samples.resize(lead + recording.samples.size() + tail);
+    scene.samples.resize(lead + word.size() + tail);
     for (auto& s : scene.samples)
         s = room(random);
-    std::copy(recording.samples.begin(), recording.samples.end(), scene.samples.begin() + static_cast<long>(lead));
+    std::copy(word.begin(), word.end(), scene.samples.begin() + static_cast<long>(lead));
     scene.wordEnd = lead + last;
     if (tune) {
         double voice = Rms(std::span(recording.samples).subspan(first, last - first));
@@ -151,18 +176,21 @@ public:
     }
 
     double decodeSeconds = 0;
+    double decodeProcessorSeconds = 0; // less than the above on a busy machine, where others take the processor
 
 private:
     std::optional<Outcome> Judge(const std::vector<float>& utterance, std::size_t cutAt, std::size_t wordEnd)
     {
         auto start = std::chrono::steady_clock::now();
+        auto processorStart = std::clock();
         auto heard = _decoder.Judge(utterance);
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         decodeSeconds += spent;
+        decodeProcessorSeconds += static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
         if (!heard)
             return std::nullopt;
         double waited = (static_cast<double>(cutAt) - static_cast<double>(wordEnd)) / kSpeechRate;
-        return Outcome{heard, waited + spent};
+        return Outcome{heard, waited + spent, waited};
     }
 
     platform::WordDecoder _decoder;
@@ -195,7 +223,8 @@ Tally Accept(Listener& listener, const std::vector<Recording>& recordings, const
     for (const auto& recording : recordings) {
         auto outcome = listener.Listen(Place(recording, tune), recording.word);
         ++tally.trials;
-        tally.trialsHeard.push_back(fmt::format("{} -> {}", recording.word, outcome.heard.value_or("-")));
+        tally.trialsHeard.push_back(
+            fmt::format("{} -> {}, cut {:.2f} s after it", recording.word, outcome.heard.value_or("-"), outcome.cut));
         if (outcome.heard == recording.word) {
             ++tally.hits;
             tally.latencies.push_back(outcome.latency);
@@ -295,5 +324,6 @@ int main(int argc, char** argv)
     Quiet(listener, silence, clean).Print("silence accepted", listing);
     Quiet(listener, noise, clean).Print("noise accepted", listing);
     Quiet(listener, music, clean).Print("music alone accepted", listing);
-    fmt::print("decoding took {:.1f} s in all\n", listener.decodeSeconds);
+    fmt::print("decoding took {:.1f} s in all, {:.1f} s of it on the processor\n", listener.decodeSeconds,
+               listener.decodeProcessorSeconds);
 }
