@@ -1,9 +1,12 @@
 // How well the word recogniser hears real voices: recordings of single words, clean, raised six semitones as a
-// child's voice stands higher, and with our own music behind them; wrong words, silence, noise and the music alone.
+// child's voice stands higher, and with our own music behind them; wrong words, silence, noise and the music alone;
+// then a few through the app's own path in real time. How long the answer takes is the wall clock's, and "alone"
+// as it would be with a processor to itself, which a busy build machine does not give.
 // `run` beside this file prepares the recordings and starts it.
 #include "platform/audio/SoundDecoder.h"
 #include "platform/speech/EnergyGate.h"
 #include "platform/speech/Resample.h"
+#include "platform/speech/SpeechWorker.h"
 #include "platform/speech/WordDecoder.h"
 #include "services/speech/SpeechVocabulary.h"
 
@@ -20,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace mibble;
@@ -39,6 +43,7 @@ struct Recording {
 struct Outcome {
     std::optional<std::string> heard;
     double latency = 0; // seconds from the word's end to the answer
+    double latencyAlone = 0; // as it would be with the processor to itself: the cut, then decoding's processor time
     double cut = 0;     // of which the gate's wait for the word's end, the same on every run
 };
 
@@ -182,15 +187,16 @@ private:
     std::optional<Outcome> Judge(const std::vector<float>& utterance, std::size_t cutAt, std::size_t wordEnd)
     {
         auto start = std::chrono::steady_clock::now();
-        auto processorStart = std::clock();
+        auto processorStart = std::clock(); // the bench's only thread here
         auto heard = _decoder.Judge(utterance);
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         decodeSeconds += spent;
-        decodeProcessorSeconds += static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        decodeProcessorSeconds += processor;
         if (!heard)
             return std::nullopt;
         double waited = (static_cast<double>(cutAt) - static_cast<double>(wordEnd)) / kSpeechRate;
-        return Outcome{heard, waited + spent, waited};
+        return Outcome{heard, waited + spent, waited + processor, waited};
     }
 
     platform::WordDecoder _decoder;
@@ -200,6 +206,7 @@ struct Tally {
     int trials = 0;
     int hits = 0;
     std::vector<double> latencies;
+    std::vector<double> latenciesAlone; // none where only the wall clock tells
     std::vector<std::string> misses;
     std::vector<std::string> trialsHeard; // one line a trial, so that two runs can be compared recording by recording
 
@@ -207,11 +214,18 @@ struct Tally {
     {
         for (const auto& line : trialsHeard)
             listing << what << ": " << line << '\n';
-        auto sorted = latencies;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
-        fmt::print("{:<28} {:>3}/{:<3} {:5.1f}%   answer after the word: median {:.2f} s, 95% {:.2f} s, max {:.2f} s\n",
-                   what, hits, trials, 100.0 * hits / std::max(trials, 1), at(0.5), at(0.95), at(1.0));
+        auto at = [](std::vector<double> sorted, double q) {
+            std::sort(sorted.begin(), sorted.end());
+            return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
+        };
+        fmt::print("{:<28} {:>3}/{:<3} {:5.1f}%", what, hits, trials, 100.0 * hits / std::max(trials, 1));
+        if (!latencies.empty())
+            fmt::print("   answer after the word: median {:.2f} s, 95% {:.2f} s, max {:.2f} s", at(latencies, 0.5),
+                       at(latencies, 0.95), at(latencies, 1.0));
+        if (!latenciesAlone.empty())
+            fmt::print(" (alone {:.2f}, {:.2f}, {:.2f} s)", at(latenciesAlone, 0.5), at(latenciesAlone, 0.95),
+                       at(latenciesAlone, 1.0));
+        fmt::print("\n");
         if (!misses.empty())
             fmt::print("    {}\n", fmt::join(misses, ", "));
     }
@@ -228,6 +242,7 @@ Tally Accept(Listener& listener, const std::vector<Recording>& recordings, const
         if (outcome.heard == recording.word) {
             ++tally.hits;
             tally.latencies.push_back(outcome.latency);
+            tally.latenciesAlone.push_back(outcome.latencyAlone);
         } else {
             tally.misses.push_back(fmt::format("{}->{}", recording.word, outcome.heard.value_or("-")));
         }
@@ -267,6 +282,51 @@ Tally Quiet(Listener& listener, const std::vector<float>& sound, const std::vect
         if (outcome.heard) {
             ++tally.hits;
             tally.misses.push_back(*outcome.heard);
+        }
+    }
+    return tally;
+}
+
+// The app's own path, for the answer's delay: the recogniser's thread fed as the microphone feeds it, in real time,
+// and asked for answers once a frame. Real time is slow, so only a few recordings go this way.
+Tally InTheApp(const std::vector<Recording>& recordings)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t microphoneChunk = 512; // what the microphone hands over at a time
+    constexpr auto frame = std::chrono::milliseconds(16);
+    platform::SpeechWorker worker(platform::InstalledSpeechModel());
+    Tally tally;
+    for (std::size_t i = 0; i < recordings.size(); i += 12) {
+        auto scene = Place(recordings[i], nullptr);
+        worker.Start(recordings[i].word, services::SpeechVocabulary());
+        std::optional<std::string> heard;
+        double latency = 0;
+        auto start = Clock::now();
+        double length = static_cast<double>(scene.samples.size()) / kSpeechRate;
+        for (std::size_t fed = 0; !heard;) {
+            double now = std::chrono::duration<double>(Clock::now() - start).count();
+            if (now > length + 2)
+                break;
+            auto captured = std::min(static_cast<std::size_t>(now * kSpeechRate), scene.samples.size());
+            for (; fed + microphoneChunk <= captured; fed += microphoneChunk)
+                worker.Feed(std::span(scene.samples).subspan(fed, microphoneChunk));
+            for (const auto& message : worker.Poll())
+                if (message.kind == engine::RecognitionMessageKind::PartialResults && !heard) {
+                    heard = message.text;
+                    latency = now - static_cast<double>(scene.wordEnd) / kSpeechRate;
+                }
+            std::this_thread::sleep_for(frame);
+        }
+        worker.Stop();
+        worker.Settle();
+        worker.Poll();
+        ++tally.trials;
+        tally.trialsHeard.push_back(fmt::format("{} -> {}", recordings[i].word, heard.value_or("-")));
+        if (heard == recordings[i].word) {
+            ++tally.hits;
+            tally.latencies.push_back(latency);
+        } else {
+            tally.misses.push_back(fmt::format("{}->{}", recordings[i].word, heard.value_or("-")));
         }
     }
     return tally;
@@ -326,4 +386,5 @@ int main(int argc, char** argv)
     Quiet(listener, music, clean).Print("music alone accepted", listing);
     fmt::print("decoding took {:.1f} s in all, {:.1f} s of it on the processor\n", listener.decodeSeconds,
                listener.decodeProcessorSeconds);
+    InTheApp(clean).Print("in the app, in real time", listing);
 }
