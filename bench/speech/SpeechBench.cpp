@@ -1,23 +1,29 @@
 // How well the word recogniser hears real voices: recordings of single words, clean, raised six semitones as a
-// child's voice stands higher, and with our own music behind them; wrong words, silence, noise and the music alone.
+// child's voice stands higher, and with our own music behind them; wrong words, silence, noise and the music alone;
+// then a few through the app's own path in real time. How long the answer takes is the wall clock's, and "alone"
+// as it would be with a processor to itself, which a busy build machine does not give.
 // `run` beside this file prepares the recordings and starts it.
 #include "platform/audio/SoundDecoder.h"
 #include "platform/speech/EnergyGate.h"
 #include "platform/speech/Resample.h"
+#include "platform/speech/SpeechWorker.h"
 #include "platform/speech/WordDecoder.h"
 #include "services/speech/SpeechVocabulary.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <span>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace mibble;
@@ -37,6 +43,8 @@ struct Recording {
 struct Outcome {
     std::optional<std::string> heard;
     double latency = 0; // seconds from the word's end to the answer
+    double latencyAlone = 0; // as it would be with the processor to itself: the cut, then decoding's processor time
+    double cut = 0;     // of which the gate's wait for the word's end, the same on every run
 };
 
 std::vector<float> Load(const fs::path& file)
@@ -71,21 +79,37 @@ std::vector<Recording> LoadFolder(const fs::path& folder)
     return recordings;
 }
 
-double Rms(std::span<const float> samples)
+double Mean(std::span<const float> samples)
 {
     double sum = 0;
     for (float s : samples)
-        sum += static_cast<double>(s) * s;
-    return std::sqrt(sum / std::max<std::size_t>(samples.size(), 1));
+        sum += s;
+    return sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1));
+}
+
+// How loud, around the recording's own offset: a few recordings stand far off zero, which is no sound.
+double Rms(std::span<const float> samples)
+{
+    double mean = Mean(samples), sum = 0;
+    for (float s : samples)
+        sum += (s - mean) * (s - mean);
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1)));
+}
+
+constexpr std::size_t kFrame = 160;
+
+std::vector<double> FrameRms(std::span<const float> samples)
+{
+    std::vector<double> energy;
+    for (std::size_t i = 0; i + kFrame <= samples.size(); i += kFrame)
+        energy.push_back(Rms(samples.subspan(i, kFrame)));
+    return energy;
 }
 
 // The word's loud part: frames within 30 dB of the loudest.
 std::pair<std::size_t, std::size_t> Voiced(std::span<const float> samples)
 {
-    constexpr std::size_t frame = 160;
-    std::vector<double> energy;
-    for (std::size_t i = 0; i + frame <= samples.size(); i += frame)
-        energy.push_back(Rms(samples.subspan(i, frame)));
+    auto energy = FrameRms(samples);
     double loudest = *std::max_element(energy.begin(), energy.end());
     std::size_t first = energy.size(), last = 0;
     for (std::size_t i = 0; i < energy.size(); ++i)
@@ -93,7 +117,7 @@ std::pair<std::size_t, std::size_t> Voiced(std::span<const float> samples)
             first = std::min(first, i);
             last = i;
         }
-    return {first * frame, (last + 1) * frame};
+    return {first * kFrame, (last + 1) * kFrame};
 }
 
 struct Scene {
@@ -105,19 +129,25 @@ Scene Place(const Recording& recording, const std::vector<float>* tune)
 {
     auto lead = static_cast<std::size_t>(kLead * kSpeechRate);
     auto tail = static_cast<std::size_t>(kTail * kSpeechRate);
-    auto [first, last] = Voiced(recording.samples);
-    // The room goes on around the recording at the recording's own quietest level.
-    std::vector<double> frames;
-    for (std::size_t i = 0; i + 160 <= recording.samples.size(); i += 160)
-        frames.push_back(Rms(std::span(recording.samples).subspan(i, 160)));
-    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 10), frames.end());
-    std::mt19937 random(static_cast<unsigned>(recording.samples.size()));
-    std::normal_distribution<float> room(0.0f, static_cast<float>(frames[frames.size() / 10]));
+    std::span<const float> word = recording.samples;
+    auto [first, last] = Voiced(word);
+    // The room goes on around the recording as its quietest tenth sounds: its hiss and its offset.
+    auto energy = FrameRms(word);
+    std::vector<std::size_t> order(energy.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto tenth = order.begin() + static_cast<long>(order.size() / 10);
+    std::nth_element(order.begin(), tenth, order.end(), [&](auto a, auto b) { return energy[a] < energy[b]; });
+    double offset = 0;
+    for (auto at = order.begin(); at <= tenth; ++at)
+        offset += Mean(word.subspan(*at * kFrame, kFrame));
+    offset /= static_cast<double>(tenth - order.begin() + 1);
+    std::mt19937 random(static_cast<unsigned>(word.size()));
+    std::normal_distribution<float> room(static_cast<float>(offset), static_cast<float>(energy[*tenth]));
     Scene scene;
-    scene.samples.resize(lead + recording.samples.size() + tail);
+    scene.samples.resize(lead + word.size() + tail);
     for (auto& s : scene.samples)
         s = room(random);
-    std::copy(recording.samples.begin(), recording.samples.end(), scene.samples.begin() + static_cast<long>(lead));
+    std::copy(word.begin(), word.end(), scene.samples.begin() + static_cast<long>(lead));
     scene.wordEnd = lead + last;
     if (tune) {
         double voice = Rms(std::span(recording.samples).subspan(first, last - first));
@@ -151,18 +181,22 @@ public:
     }
 
     double decodeSeconds = 0;
+    double decodeProcessorSeconds = 0; // less than the above on a busy machine, where others take the processor
 
 private:
     std::optional<Outcome> Judge(const std::vector<float>& utterance, std::size_t cutAt, std::size_t wordEnd)
     {
         auto start = std::chrono::steady_clock::now();
+        auto processorStart = std::clock(); // the bench's only thread here
         auto heard = _decoder.Judge(utterance);
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         decodeSeconds += spent;
+        double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        decodeProcessorSeconds += processor;
         if (!heard)
             return std::nullopt;
         double waited = (static_cast<double>(cutAt) - static_cast<double>(wordEnd)) / kSpeechRate;
-        return Outcome{heard, waited + spent};
+        return Outcome{heard, waited + spent, waited + processor, waited};
     }
 
     platform::WordDecoder _decoder;
@@ -172,15 +206,26 @@ struct Tally {
     int trials = 0;
     int hits = 0;
     std::vector<double> latencies;
+    std::vector<double> latenciesAlone; // none where only the wall clock tells
     std::vector<std::string> misses;
+    std::vector<std::string> trialsHeard; // one line a trial, so that two runs can be compared recording by recording
 
-    void Print(const std::string& what) const
+    void Print(const std::string& what, std::ofstream& listing) const
     {
-        auto sorted = latencies;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
-        fmt::print("{:<28} {:>3}/{:<3} {:5.1f}%   answer after the word: median {:.2f} s, 95% {:.2f} s, max {:.2f} s\n",
-                   what, hits, trials, 100.0 * hits / std::max(trials, 1), at(0.5), at(0.95), at(1.0));
+        for (const auto& line : trialsHeard)
+            listing << what << ": " << line << '\n';
+        auto at = [](std::vector<double> sorted, double q) {
+            std::sort(sorted.begin(), sorted.end());
+            return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
+        };
+        fmt::print("{:<28} {:>3}/{:<3} {:5.1f}%", what, hits, trials, 100.0 * hits / std::max(trials, 1));
+        if (!latencies.empty())
+            fmt::print("   answer after the word: median {:.2f} s, 95% {:.2f} s, max {:.2f} s", at(latencies, 0.5),
+                       at(latencies, 0.95), at(latencies, 1.0));
+        if (!latenciesAlone.empty())
+            fmt::print(" (alone {:.2f}, {:.2f}, {:.2f} s)", at(latenciesAlone, 0.5), at(latenciesAlone, 0.95),
+                       at(latenciesAlone, 1.0));
+        fmt::print("\n");
         if (!misses.empty())
             fmt::print("    {}\n", fmt::join(misses, ", "));
     }
@@ -192,9 +237,12 @@ Tally Accept(Listener& listener, const std::vector<Recording>& recordings, const
     for (const auto& recording : recordings) {
         auto outcome = listener.Listen(Place(recording, tune), recording.word);
         ++tally.trials;
+        tally.trialsHeard.push_back(
+            fmt::format("{} -> {}, cut {:.2f} s after it", recording.word, outcome.heard.value_or("-"), outcome.cut));
         if (outcome.heard == recording.word) {
             ++tally.hits;
             tally.latencies.push_back(outcome.latency);
+            tally.latenciesAlone.push_back(outcome.latencyAlone);
         } else {
             tally.misses.push_back(fmt::format("{}->{}", recording.word, outcome.heard.value_or("-")));
         }
@@ -213,6 +261,8 @@ Tally Wrong(Listener& listener, const std::vector<Recording>& recordings)
                 continue;
             auto outcome = listener.Listen(Place(recordings[i], nullptr), other);
             ++tally.trials;
+            tally.trialsHeard.push_back(
+                fmt::format("{} waiting for {} -> {}", recordings[i].word, other, outcome.heard.value_or("-")));
             if (outcome.heard == other) {
                 ++tally.hits;
                 tally.misses.push_back(fmt::format("{} as {}", recordings[i].word, other));
@@ -228,9 +278,55 @@ Tally Quiet(Listener& listener, const std::vector<float>& sound, const std::vect
     for (std::size_t i = 0; i < recordings.size(); i += 4) {
         auto outcome = listener.Listen(scene, recordings[i].word);
         ++tally.trials;
+        tally.trialsHeard.push_back(fmt::format("waiting for {} -> {}", recordings[i].word, outcome.heard.value_or("-")));
         if (outcome.heard) {
             ++tally.hits;
             tally.misses.push_back(*outcome.heard);
+        }
+    }
+    return tally;
+}
+
+// The app's own path, for the answer's delay: the recogniser's thread fed as the microphone feeds it, in real time,
+// and asked for answers once a frame. Real time is slow, so only a few recordings go this way.
+Tally InTheApp(const std::vector<Recording>& recordings)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t microphoneChunk = 512; // what the microphone hands over at a time
+    constexpr auto frame = std::chrono::milliseconds(16);
+    platform::SpeechWorker worker(platform::InstalledSpeechModel());
+    Tally tally;
+    for (std::size_t i = 0; i < recordings.size(); i += 12) {
+        auto scene = Place(recordings[i], nullptr);
+        worker.Start(recordings[i].word, services::SpeechVocabulary());
+        std::optional<std::string> heard;
+        double latency = 0;
+        auto start = Clock::now();
+        double length = static_cast<double>(scene.samples.size()) / kSpeechRate;
+        for (std::size_t fed = 0; !heard;) {
+            double now = std::chrono::duration<double>(Clock::now() - start).count();
+            if (now > length + 2)
+                break;
+            auto captured = std::min(static_cast<std::size_t>(now * kSpeechRate), scene.samples.size());
+            for (; fed + microphoneChunk <= captured; fed += microphoneChunk)
+                worker.Feed(std::span(scene.samples).subspan(fed, microphoneChunk));
+            for (const auto& message : worker.Poll())
+                if (message.kind == engine::RecognitionMessageKind::PartialResults && !heard) {
+                    heard = message.text;
+                    latency = now - static_cast<double>(scene.wordEnd) / kSpeechRate;
+                }
+            std::this_thread::sleep_for(frame);
+        }
+        worker.Stop();
+        worker.Settle();
+        worker.Poll();
+        ++tally.trials;
+        tally.trialsHeard.push_back(fmt::format("{} -> {}", recordings[i].word, heard.value_or("-")));
+        if (heard == recordings[i].word) {
+            ++tally.hits;
+            tally.latencies.push_back(latency);
+        } else {
+            tally.misses.push_back(fmt::format("{}->{}", recordings[i].word, heard.value_or("-")));
         }
     }
     return tally;
@@ -249,11 +345,15 @@ long ResidentKilobytes()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: bench_speech FOLDER (with clean/, high/ and tune.wav; see bench/speech/run)\n");
+    if (argc != 2 && argc != 3) {
+        fmt::print(stderr, "usage: bench_speech FOLDER [LISTING] (FOLDER with clean/, high/ and tune.wav; see "
+                           "bench/speech/run; LISTING gets what each trial heard)\n");
         return 2;
     }
     fs::path folder = argv[1];
+    std::ofstream listing; // left closed without a LISTING, so nothing is written
+    if (argc == 3)
+        listing.open(argv[2]);
     auto clean = LoadFolder(folder / "clean");
     auto high = LoadFolder(folder / "high");
     auto tune = Load(folder / "tune.wav");
@@ -265,11 +365,11 @@ int main(int argc, char** argv)
     fmt::print("model loads in {:.0f} ms and {:.1f} MB; {} recordings, {} words in the vocabulary\n", loading * 1000,
                (ResidentKilobytes() - before) / 1024.0, clean.size(), services::SpeechVocabulary().size());
 
-    Accept(listener, clean, nullptr).Print("accepted, clean");
-    Accept(listener, high, nullptr).Print("accepted, +6 semitones");
-    Accept(listener, clean, &tune).Print("accepted, music behind");
-    Accept(listener, high, &tune).Print("accepted, +6 and music");
-    Wrong(listener, clean).Print("wrong words accepted");
+    Accept(listener, clean, nullptr).Print("accepted, clean", listing);
+    Accept(listener, high, nullptr).Print("accepted, +6 semitones", listing);
+    Accept(listener, clean, &tune).Print("accepted, music behind", listing);
+    Accept(listener, high, &tune).Print("accepted, +6 and music", listing);
+    Wrong(listener, clean).Print("wrong words accepted", listing);
 
     std::vector<float> silence(3 * kSpeechRate, 0.0f);
     std::mt19937 random(7);
@@ -281,8 +381,10 @@ int main(int argc, char** argv)
     std::vector<float> music(tune.begin(), tune.begin() + std::min<std::size_t>(tune.size(), 5 * kSpeechRate));
     for (auto& s : music)
         s *= 0.3f;
-    Quiet(listener, silence, clean).Print("silence accepted");
-    Quiet(listener, noise, clean).Print("noise accepted");
-    Quiet(listener, music, clean).Print("music alone accepted");
-    fmt::print("decoding took {:.1f} s in all\n", listener.decodeSeconds);
+    Quiet(listener, silence, clean).Print("silence accepted", listing);
+    Quiet(listener, noise, clean).Print("noise accepted", listing);
+    Quiet(listener, music, clean).Print("music alone accepted", listing);
+    fmt::print("decoding took {:.1f} s in all, {:.1f} s of it on the processor\n", listener.decodeSeconds,
+               listener.decodeProcessorSeconds);
+    InTheApp(clean).Print("in the app, in real time", listing);
 }

@@ -8,6 +8,9 @@ namespace mibble::platform {
 namespace {
 
 constexpr double kMargin = 10;       // dB above the floor that count as speech
+// A word has ended once it has fallen this far below its loudest: what a quiet room lets ring on after it is
+// no part of it, and only makes the child wait for the answer.
+constexpr double kTailDepth = 30;
 constexpr double kLowestFloor = -70; // dBFS: a digitally silent line still needs a real sound to open
 constexpr std::size_t kHistoryFrames = 300;
 constexpr std::size_t kLearnFrames = 30; // the floor is learnt before anything counts as speech
@@ -16,6 +19,7 @@ constexpr int kCloseFrames = 25;   // a pause inside a word is not its end; this
 constexpr int kMinVoicedFrames = 8;
 constexpr std::size_t kPrerollFrames = 20; // the soft start of a word lies under the gate
 constexpr std::size_t kMaxFrames = 500;
+constexpr float kOffsetPole = 0.995f; // lets through everything above about 13 Hz
 
 double EnergyDb(std::span<const float> frame)
 {
@@ -33,7 +37,8 @@ std::vector<std::vector<float>> EnergyGate::Feed(std::span<const float> samples)
     _fed += samples.size();
     while (!samples.empty()) {
         auto take = std::min(kFrame - _partial.size(), samples.size());
-        _partial.insert(_partial.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(take));
+        for (float s : samples.first(take))
+            _partial.push_back(Centred(s));
         samples = samples.subspan(take);
         if (_partial.size() < kFrame)
             break;
@@ -51,6 +56,13 @@ std::optional<std::vector<float>> EnergyGate::Flush()
         result = std::move(_utterance);
     Reset();
     return result;
+}
+
+float EnergyGate::Centred(float sample)
+{
+    _lastOut = sample - _lastIn + kOffsetPole * _lastOut;
+    _lastIn = sample;
+    return _lastOut;
 }
 
 void EnergyGate::Reset()
@@ -85,6 +97,7 @@ std::optional<std::vector<float>> EnergyGate::Frame(std::span<const float> frame
         _above = loud && _history.size() > kLearnFrames ? _above + 1 : 0;
         if (_above >= kOpenFrames) {
             _open = true;
+            _peak = energy;
             _voiced = _above;
             _below = 0;
             _utterance.assign(_preroll.begin(), _preroll.end());
@@ -94,7 +107,8 @@ std::optional<std::vector<float>> EnergyGate::Frame(std::span<const float> frame
     }
 
     _utterance.insert(_utterance.end(), frame.begin(), frame.end());
-    if (loud) {
+    _peak = std::max(_peak, energy);
+    if (loud && energy > _peak - kTailDepth) {
         ++_voiced;
         _below = 0;
     } else {

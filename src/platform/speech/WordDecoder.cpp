@@ -63,12 +63,13 @@ WordDecoder::WordDecoder(const std::filesystem::path& modelFolder)
 {
     auto hmm = (modelFolder / "en-us" / "en-us").string();
     auto dict = (modelFolder / "en-us" / "cmudict-en-us.dict").string();
-    // Whole utterances, kept whole: the gate has already cut them, and a wide search finds a child's word that
-    // a narrow one prunes early. Each utterance is normalised on its own, so earlier tries do not colour the next;
-    // a faint seeded dither keeps stretches of digital silence from swamping that normalisation.
+    // Whole utterances, kept whole: the gate has already cut them. The search is wide enough that a child's word
+    // is not pruned early, and no wider: wider beams heard no more words on recorded voices but took a third
+    // longer, which a child waits for. Each utterance is normalised on its own, so earlier tries do not colour
+    // the next; a faint seeded dither keeps stretches of digital silence from swamping that normalisation.
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(), "-samprate",
-                                   "16000", "-remove_silence", "no", "-bestpath", "no", "-beam", "1e-80", "-wbeam",
-                                   "1e-60", "-pbeam", "1e-80", "-fillprob", "1e-3", "-cmn", "batch", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
+                                   "16000", "-remove_silence", "no", "-bestpath", "no", "-beam", "1e-50", "-wbeam",
+                                   "1e-35", "-pbeam", "1e-50", "-fillprob", "1e-3", "-cmn", "batch", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
     if (!config)
         throw SpeechModelError("the speech model's settings were refused");
     _decoder = ps_init(config);
@@ -144,9 +145,10 @@ std::vector<std::string> WordDecoder::Hear(std::span<const float> samples)
     std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
         return static_cast<int16>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
-    // The dither's random stream starts afresh, so an utterance is judged the same whatever was heard before it.
+    // Each utterance is judged the same whatever was heard before it: the dither's random stream starts afresh,
+    // and so does the stream the front end learns the noise level over.
     genrand_seed(1);
-    if (ps_start_utt(_decoder) < 0)
+    if (ps_start_stream(_decoder) < 0 || ps_start_utt(_decoder) < 0)
         throw SpeechModelError("the decoder does not start an utterance");
     ps_process_raw(_decoder, pcm.data(), pcm.size(), FALSE, TRUE);
     ps_end_utt(_decoder);

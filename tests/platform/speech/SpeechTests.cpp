@@ -152,22 +152,28 @@ TEST(NoMicrophone, EveryStartAnswersAnError)
 
 TEST(EnergyGate, CutsWhatStandsAboveTheFloor)
 {
+    auto then = [](std::vector<float> first, const std::vector<float>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
     struct Case {
         const char* what;
         std::vector<float> loud;
+        float offset;
         std::size_t utterances;
     };
     std::vector<Case> cases = {
-        {"a word", Tone(0.6, 0.3), 1},
-        {"a click", Tone(0.02, 0.8), 0},
-        {"no change", Tone(0.6, 0.001), 0},
+        {"a word", Tone(0.6, 0.3), 0, 1},
+        {"a click", Tone(0.02, 0.8), 0, 0},
+        {"no change", Tone(0.6, 0.001), 0, 0},
+        // A microphone far off zero: the offset alone stands near the word's loudness.
+        {"a word on an offset line", Tone(0.6, 0.2), -0.09f, 1},
     };
     for (const auto& c : cases) {
         platform::EnergyGate gate;
-        auto stream = Tone(0.5, 0.001);
-        stream.insert(stream.end(), c.loud.begin(), c.loud.end());
-        auto after = Tone(1.0, 0.001);
-        stream.insert(stream.end(), after.begin(), after.end());
+        auto stream = then(then(Tone(0.5, 0.001), c.loud), Tone(1.0, 0.001));
+        for (auto& s : stream)
+            s += c.offset;
         auto cut = gate.Feed(stream);
         ASSERT_EQ(cut.size(), c.utterances) << c.what;
         if (c.utterances == 1) {
@@ -177,6 +183,18 @@ TEST(EnergyGate, CutsWhatStandsAboveTheFloor)
             EXPECT_LT(seconds, 1.2) << c.what;
         }
     }
+}
+
+TEST(EnergyGate, ARoomRingingOnUnderTheWordDoesNotHoldItOpen)
+{
+    // 35 dB under the word but far above the floor: the word is answered as soon as it has ended.
+    platform::EnergyGate gate;
+    auto stream = Tone(0.5, 0.001);
+    for (const auto& part : {Tone(0.6, 0.3), Tone(1.5, 0.005)})
+        stream.insert(stream.end(), part.begin(), part.end());
+    auto cut = gate.Feed(stream);
+    ASSERT_FALSE(cut.empty());
+    EXPECT_LT(static_cast<double>(cut[0].size()) / platform::kSpeechRate, 1.2);
 }
 
 TEST(EnergyGate, ASteadySoundFromTheStartIsTheFloor)
