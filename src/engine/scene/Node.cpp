@@ -103,7 +103,8 @@ void Node::AddComponent(std::unique_ptr<Component> component)
     if (ActiveInHierarchy()) {
         c._awoken = true;
         c.Awake();
-        if (c._enabled && !c._live && !_destroying)
+        // Awake may hide its own node; a hidden node's components must not run, nor outlive it in the scene's list.
+        if (c._enabled && !c._live && !_destroying && ActiveInHierarchy())
             _scene->Register(c);
     }
     _scene->MarkChanged();
@@ -152,10 +153,13 @@ void Node::Activate(bool nowActive)
                 c._awoken = true;
                 c.Awake();
             }
+            // An Awake that hid this node, or one above it, has already put what was registered away again.
+            if (!ActiveInHierarchy())
+                return;
             if (c._enabled && !c._live && !_destroying)
                 _scene->Register(c);
         }
-        for (std::size_t i = 0; i < _children.size(); ++i)
+        for (std::size_t i = 0; i < _children.size() && ActiveInHierarchy(); ++i)
             if (_children[i]->_active)
                 _children[i]->Activate(true);
     } else {
