@@ -1,6 +1,7 @@
 // mibble: the app on this device.
 #include "app/composition/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/StderrLog.h"
 #include "platform/notifications/ShowReminder.h"
 
 #include <CLI/CLI.hpp>
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
         return parser.exit(e);
     }
     if (options.verbose)
-        engine::Log::SetSink([](engine::LogLevel, std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+        engine::Log::SetSink(engine::StderrLog(engine::LogLevel::Verbose));
     try {
         app::ResolveAppOptions(options, sizeText, argv[0]);
         if (notifyId >= 0 && platform::ShowReminder(options.dataDir, notifyId) == platform::ReminderOutcome::NotOpened)

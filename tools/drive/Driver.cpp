@@ -94,7 +94,11 @@ class Driver::Impl : public Finger {
 public:
     explicit Impl(Driver& driver) : _driver(driver), _players(AllPlayers())
     {
-        _previousSink = Log::SetSink([this](LogLevel, std::string_view line) { _log.emplace_back(line); });
+        _previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+            _log.emplace_back(line);
+            if (level == LogLevel::Error)
+                _errors.emplace_back(line);
+        });
     }
     ~Impl() { Log::SetSink(std::move(_previousSink)); }
 
@@ -182,6 +186,7 @@ public:
     Driver& _driver;
     Log::Sink _previousSink;
     std::vector<std::string> _log;
+    std::vector<std::string> _errors;
     std::vector<std::string> _sounds;
     std::vector<VisibleItem> _lastVisible;
     std::map<int, std::pair<float, float>> _fingers;
@@ -237,6 +242,8 @@ void Driver::Quit()
     _app->Engine().Inject(engine::QuitEvent{});
     _app->Engine().Frame(kFrame);
 }
+
+const std::vector<std::string>& Driver::Errors() const { return _impl->_errors; }
 
 void Driver::Wait(double seconds)
 {

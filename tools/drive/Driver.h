@@ -31,6 +31,8 @@ public:
     // Runs one command line and answers it.
     nlohmann::json Execute(const std::string& line);
     int Failures() const { return _failures; }
+    // Every error line the app has logged since it started, oldest first.
+    const std::vector<std::string>& Errors() const;
     app::App& App() { return *_app; }
 
     // Lets `seconds` of virtual time pass, frame by frame.

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/StderrLog.h"
 
 #include <cstdio>
 
@@ -7,13 +8,18 @@ namespace mibble::engine {
 namespace {
 Log::Sink& CurrentSink()
 {
-    static Log::Sink sink = [](LogLevel level, std::string_view message) {
-        if (level >= LogLevel::Warning)
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    };
+    static Log::Sink sink = StderrLog(LogLevel::Warning);
     return sink;
 }
 } // namespace
+
+Log::Sink StderrLog(LogLevel least)
+{
+    return [least](LogLevel level, std::string_view message) {
+        if (level >= least)
+            std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(message.size()), message.data());
+    };
+}
 
 Log::Sink Log::SetSink(Sink sink)
 {

@@ -1,5 +1,6 @@
 #include "services/scenes/ScenesService.h"
 
+#include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ engine::Task<> ScenesService::Load(std::string sceneName, engine::LoadMode mode)
 {
     try {
         co_await _sceneManager.Load(sceneName, mode);
+        engine::Log::Info("scene {} loaded", sceneName);
     } catch (...) {
         _loadedScenes.erase(sceneName);
         throw;
