@@ -3,6 +3,10 @@
 
 #include "engine/app/Engine.h"
 #include "engine/ports/Display.h"
+#include "engine/scene/Node.h"
+#include "games/words/painter/LevelPaintItem.h"
+
+#include <vector>
 
 namespace mibble::drive {
 
@@ -17,13 +21,21 @@ void AddWordPlayers(PlayerTable& table)
         return true;
     };
     // Taps the picture where it is opaque, a little apart each time; the stage drops taps while a spot pops.
-    table["DrawMiniGame"] = [](Finger& finger, const engine::Node&) {
+    table["DrawMiniGame"] = [](Finger& finger, const engine::Node& stage) {
         const auto* item = finger.Find("Outline");
-        if (!item)
+        const auto* paint = stage.GetInChildren<games::words::LevelPaintItem>();
+        if (!item || !paint)
             return false;
-        static constexpr float kSpots[][2] = {{0.5f, 0.5f}, {0.42f, 0.58f}, {0.58f, 0.45f}, {0.5f, 0.38f}, {0.45f, 0.5f}, {0.55f, 0.55f}};
-        auto turn = static_cast<std::size_t>(finger.Engine().Tasks().Now() * 3) % std::size(kSpots);
-        finger.Tap(item->rect.x + item->rect.width * kSpots[turn][0], item->rect.y + item->rect.height * kSpots[turn][1]);
+        // Texture coordinates from the bottom left, on a grid over the picture, where it has paint to take.
+        std::vector<glm::vec2> spots;
+        for (int row = 1; row < 8; ++row)
+            for (int column = 1; column < 8; ++column)
+                if (glm::vec2 uv{column / 8.0f, row / 8.0f}; !paint->CheckColor(uv))
+                    spots.push_back(uv);
+        if (spots.empty())
+            return false;
+        auto turn = static_cast<std::size_t>(finger.Engine().Tasks().Now() * 3) % spots.size();
+        finger.Tap(item->rect.x + item->rect.width * spots[turn].x, item->rect.y + item->rect.height * (1 - spots[turn].y));
         finger.Wait(0.6);
         return true;
     };
