@@ -92,6 +92,7 @@ TEST_F(PlayThroughTest, TheFirstRunGoesFromTheLoadingScreenToTheMenuByTouch)
     Run(driver, "until InfoOnBoardingScreen");
     Run(driver, "play 11");
     EXPECT_EQ(Run(driver, "until MainMenuScreen")["scene"], "Main");
+    driver.Quit();
     ExpectNoErrors(driver);
 }
 
@@ -108,6 +109,9 @@ TEST_P(PlayThroughTest, EachLevelOfTheShardIsPlayedToItsEnd)
     ExpectNoErrors(*driver);
     for (std::size_t i = from; i < to && !HasFatalFailure(); ++i)
         PlayLevel(*driver, name, levels[i]);
+    auto beforeQuit = driver->Errors().size();
+    driver->Quit();
+    ExpectNoErrors(*driver, beforeQuit);
 }
 
 // Shards sized so that each plays in about the same time under the sanitizers.
