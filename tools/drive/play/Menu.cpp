@@ -136,6 +136,7 @@ void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, conten
     int turns = 0;
     WaitForMenu(finger);
     int stuck = 0;
+    float rowYBefore = -1;
     for (int attempt = 0; attempt < 80 && turns < 3; ++attempt) {
         auto tiles = VisibleTiles(finger);
         std::vector<Tile> row;
@@ -162,11 +163,16 @@ void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, conten
         }
         const auto& first = row.front();
         float y = first.rect.y + first.rect.height / 2.0f;
-        if (y < screen.height * 0.15f || y > screen.height * 0.85f) {
+        bool nearEdge = y < screen.height * 0.15f || y > screen.height * 0.85f;
+        if (nearEdge && y != rowYBefore) {
+            rowYBefore = y;
             float shift = screen.height * 0.5f - y;
             Swipe(finger, {screen.width * 0.1f, middle.y - shift / 2}, {screen.width * 0.1f, middle.y + shift / 2});
             continue;
         }
+        // The list stops with the last row near the edge: the finger swipes along what shows of it.
+        if (nearEdge)
+            y = (std::max(first.rect.y, 0) + std::min(first.rect.y + first.rect.height, screen.height)) / 2.0f;
         long lowest = levels.size(), highest = -1;
         for (auto& tile : row) {
             long index = std::find(levels.begin(), levels.end(), tile.button->Item()->Level) - levels.begin();
