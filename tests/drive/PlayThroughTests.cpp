@@ -119,7 +119,7 @@ std::vector<Shard> Shards()
 {
     using content::Game;
     const std::pair<Game, int> counts[] = {
-        {Game::LetterMiniGame, 4}, {Game::NumberMiniGame, 2}, {Game::FigureMiniGame, 2}, {Game::ColorMiniGame, 2},
+        {Game::LetterMiniGame, 6}, {Game::NumberMiniGame, 3}, {Game::FigureMiniGame, 2}, {Game::ColorMiniGame, 2},
         {Game::AnimalMiniGame, 10}, {Game::HouseMiniGame, 6}, {Game::FruitsAndVegetablesMiniGame, 6}, {Game::ProfessionsMiniGame, 3},
     };
     std::vector<Shard> shards;
