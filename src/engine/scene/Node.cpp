@@ -103,7 +103,8 @@ void Node::AddComponent(std::unique_ptr<Component> component)
     if (ActiveInHierarchy()) {
         c._awoken = true;
         c.Awake();
-        if (c._enabled && !c._live && !_destroying)
+        // Awake may hide its own node; a component registered then would outlive its node in the scene's list.
+        if (c._enabled && !c._live && !_destroying && ActiveInHierarchy())
             _scene->Register(c);
     }
     _scene->MarkChanged();
@@ -152,9 +153,11 @@ void Node::Activate(bool nowActive)
                 c._awoken = true;
                 c.Awake();
             }
-            if (c._enabled && !c._live && !_destroying)
+            if (c._enabled && !c._live && !_destroying && ActiveInHierarchy())
                 _scene->Register(c);
         }
+        if (!ActiveInHierarchy())
+            return;
         for (std::size_t i = 0; i < _children.size(); ++i)
             if (_children[i]->_active)
                 _children[i]->Activate(true);
