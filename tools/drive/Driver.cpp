@@ -238,17 +238,27 @@ void Driver::Quit()
     _app->Engine().Frame(kFrame);
 }
 
+void Driver::Frame(double seconds)
+{
+    if (!_frameTimed) {
+        _app->Engine().Frame(seconds);
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    _app->Engine().Frame(seconds);
+    _frameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 void Driver::Wait(double seconds)
 {
-    auto& engine = _app->Engine();
     auto* http = _app->Ports().http.get();
     for (double left = seconds; left > 1e-9; left -= kFrame) {
         // Time stands still while a request is on its way, so answers arrive at the same frame every run.
         for (int spins = 0; http && http->InFlight() > 0 && spins < 30000; ++spins) {
-            engine.Frame(0);
+            Frame(0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        engine.Frame(std::min(kFrame, left + 1e-9));
+        Frame(std::min(kFrame, left + 1e-9));
         _app->Ports().clock->Sleep(std::min(kFrame, left));
     }
 }
