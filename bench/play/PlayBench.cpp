@@ -99,9 +99,18 @@ public:
     void PlayLevel(const std::string& game, const std::string& level)
     {
         Run("until MainMenuScreen");
-        Run("open " + game + " " + level);
+        if (Json opened = _driver->Execute("open " + game + " " + level); !opened["ok"]) {
+            _stuck.push_back(game + " " + level + ": " + opened.value("error", std::string()));
+            return;
+        }
         for (int stage = 0; stage < 40; ++stage) {
-            Json answer = Run("play 1");
+            Json answer = _driver->Execute("play 1");
+            if (!answer["ok"]) {
+                // A level the players cannot finish is left as a child would leave it; the run goes on.
+                _stuck.push_back(game + " " + level + ": " + answer.value("error", std::string()));
+                Run("home");
+                return;
+            }
             for (const auto& line : answer["log"])
                 if (line.get<std::string>().find("level_completed") != std::string::npos) {
                     double& most = _gamePss[game];
@@ -110,7 +119,8 @@ public:
                     return;
                 }
         }
-        throw std::runtime_error(game + " " + level + " did not end within 40 stages");
+        _stuck.push_back(game + " " + level + ": no end within 40 stages");
+        Run("home");
     }
 
     Json Report()
@@ -127,6 +137,7 @@ public:
         return scenes;
     }
     Json GamePss() const { return _gamePss; }
+    Json Stuck() const { return _stuck; }
 
 private:
     void Look()
@@ -138,6 +149,7 @@ private:
     std::unique_ptr<drive::Driver> _driver;
     std::map<std::string, SceneFrames> _frames;
     std::map<std::string, double> _gamePss;
+    std::vector<std::string> _stuck;
     std::string _scene;
     bool _covered = true;
 };
@@ -205,6 +217,7 @@ int main(int argc, char** argv)
         report["levels"] = levelCount;
         report["scenes"] = bench.Report();
         report["game_pss_mib"] = bench.GamePss();
+        report["stuck"] = bench.Stuck();
     } catch (const std::exception& e) {
         std::cerr << "bench_play: " << e.what() << "\n";
         status = 1;

@@ -5,6 +5,7 @@
 #include "play/Players.h"
 
 #include "app/composition/App.h"
+#include "app/options/Memory.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ports/Files.h"
@@ -198,6 +199,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
         options.remoteOverlay = overlay.dump();
     }
     _impl = std::make_unique<Impl>(*this);
+    app::KeepLargeBlocksApart();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     app::Backends b;
     b.clock = std::make_unique<platform::VirtualClock>(ParseNow(driverOptions.now));
