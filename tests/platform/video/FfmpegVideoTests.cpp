@@ -2,12 +2,12 @@
 
 #include "../Bytes.h"
 #include "../TempFolder.h"
+#include "../audio/Tone.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
 using namespace mibble;
 using engine::Image;
