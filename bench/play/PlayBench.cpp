@@ -52,13 +52,9 @@ std::string SceneName(engine::Engine& engine)
 double PssMiB()
 {
     std::ifstream in("/proc/self/smaps_rollup");
-    for (std::string key; in >> key;) {
-        long kib = 0;
-        in >> kib;
-        if (key == "Pss:")
-            return double(kib) / 1024.0;
-        in.ignore(1 << 10, '\n');
-    }
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("Pss:"))
+            return std::stod(line.substr(4)) / 1024.0;
     return 0;
 }
 
