@@ -207,7 +207,11 @@ int main(int argc, char** argv)
             if (played + 1 == 10 || played + 1 == levelCount) {
                 bench.Run("until MainMenuScreen");
                 bench.Run("wait 5");
-                report[played + 1 == 10 ? "pss_after_10_mib" : "pss_after_all_mib"] = PssMiB();
+                double pss = PssMiB();
+                if (played + 1 == 10)
+                    report["pss_after_10_mib"] = pss;
+                if (played + 1 == levelCount)
+                    report["pss_after_all_mib"] = pss;
             }
         }
         report["levels"] = levelCount;
