@@ -1,5 +1,6 @@
 // mibble: the app on this device.
 #include "app/composition/App.h"
+#include "app/options/Memory.h"
 #include "engine/core/Log.h"
 #include "engine/core/StderrLog.h"
 #include "platform/notifications/ShowReminder.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     using namespace mibble;
+    app::KeepLargeBlocksApart();
     CLI::App parser("Mibble: letters, numbers, shapes, colours and first words for little ones.", "mibble");
     app::AppOptions options;
     std::string sizeText;

@@ -5,6 +5,7 @@
 #include "play/Players.h"
 
 #include "app/composition/App.h"
+#include "app/options/Memory.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ports/Files.h"
@@ -203,6 +204,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
         options.remoteOverlay = overlay.dump();
     }
     _impl = std::make_unique<Impl>(*this);
+    app::KeepLargeBlocksApart();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     app::Backends b;
     b.clock = std::make_unique<platform::VirtualClock>(ParseNow(driverOptions.now));
@@ -245,17 +247,27 @@ void Driver::Quit()
 
 const std::vector<std::string>& Driver::Errors() const { return _impl->_errors; }
 
+void Driver::Frame(double seconds)
+{
+    if (!_frameTimed) {
+        _app->Engine().Frame(seconds);
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    _app->Engine().Frame(seconds);
+    _frameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 void Driver::Wait(double seconds)
 {
-    auto& engine = _app->Engine();
     auto* http = _app->Ports().http.get();
     for (double left = seconds; left > 1e-9; left -= kFrame) {
         // Time stands still while a request is on its way, so answers arrive at the same frame every run.
         for (int spins = 0; http && http->InFlight() > 0 && spins < 30000; ++spins) {
-            engine.Frame(0);
+            Frame(0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        engine.Frame(std::min(kFrame, left + 1e-9));
+        Frame(std::min(kFrame, left + 1e-9));
         _app->Ports().clock->Sleep(std::min(kFrame, left));
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/di/SignalBus.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -39,12 +40,17 @@ public:
     void Wait(double seconds);
     // Closes the app as its window's close button does, so what an orderly quit saves is saved.
     void Quit();
+    // Told, after each frame, the real seconds its update took (the benchmarks).
+    void TimeFrames(std::function<void(double seconds)> observer) { _frameTimed = std::move(observer); }
 
 private:
+    void Frame(double seconds);
+
     class Impl;
     std::unique_ptr<app::App> _app;
     std::unique_ptr<Impl> _impl;
     engine::Subscription _soundsStarted;
+    std::function<void(double)> _frameTimed;
     int _failures = 0;
 };
 

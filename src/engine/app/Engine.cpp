@@ -10,6 +10,10 @@
 
 namespace mibble::engine {
 
+namespace {
+constexpr double kMinimizedFrameTime = 0.1;
+}
+
 template <typename F> Subscription Engine::Handlers<F>::Add(F f)
 {
     auto alive = std::make_shared<bool>(true);
@@ -57,8 +61,15 @@ void Engine::Dispatch(const WindowEvent& event)
 {
     if (auto* focus = std::get_if<FocusEvent>(&event))
         _focused = focus->focused, _focus.Raise(focus->focused);
-    else if (auto* minimize = std::get_if<MinimizeEvent>(&event))
+    else if (auto* minimize = std::get_if<MinimizeEvent>(&event)) {
+        if (minimize->minimized)
+            Log::Info("window minimised");
+        else
+            Log::Info("window restored");
         _minimized = minimize->minimized, _pause.Raise(minimize->minimized);
+        // What was on screen is gone once the window comes back.
+        _redraw = _redraw || !_minimized;
+    }
     else if (std::holds_alternative<QuitEvent>(event))
         _quitting = true;
     else if (std::holds_alternative<ResizeEvent>(event))
@@ -126,14 +137,16 @@ void Engine::Run()
 {
     double last = _clock.Monotonic();
     while (!_quitting) {
-        double frameTime = 1.0 / _frameRate;
+        // Minimised, nothing shows and the app is paused: a few frames a second still hear the system and feed sound.
+        double frameTime = _minimized && !_clock.Virtual() ? kMinimizedFrameTime : 1.0 / _frameRate;
         double now = _clock.Monotonic();
         // A long stall (a debugger, a suspended laptop) counts as one slow frame, not as lost minutes.
         double delta = std::clamp(now - last, 0.0, 0.1);
         last = now;
         if (!Frame(_clock.Virtual() ? frameTime : delta))
             break;
-        Draw();
+        if (!_minimized)
+            Draw();
         double spent = _clock.Monotonic() - now;
         if (!_clock.Virtual() && spent < frameTime)
             _clock.Sleep(frameTime - spent);

@@ -25,7 +25,7 @@ SoundClip::SoundClip(std::shared_ptr<const SoundBuffer> buffer) : _buffer(std::m
         double sum = 0;
         for (auto i = start; i < end; ++i)
             sum += double(samples[i]) * samples[i];
-        auto rms = static_cast<float>(std::sqrt(sum / static_cast<double>(end - start)));
+        auto rms = static_cast<float>(std::sqrt(sum / static_cast<double>(end - start)) / 32768.0);
         _envelope.push_back(rms < kGate ? 0.f : rms);
     }
     float loudest = _envelope.empty() ? 0.f : *std::max_element(_envelope.begin(), _envelope.end());

@@ -25,7 +25,8 @@ struct SoundBuffer {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<float> samples;
+    // Sixteen bits, as the speaker plays them: every clip stays decoded, and floats would take twice the memory.
+    std::vector<std::int16_t> samples;
     std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
     double Length() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
 };
@@ -46,7 +47,8 @@ public:
 class IAudio {
 public:
     virtual ~IAudio() = default;
-    // Decodes a whole file (Ogg Vorbis, WAV, FLAC, MP3). Throws MediaError on a corrupt or truncated file.
+    // Decodes a whole file (Ogg Vorbis, WAV, FLAC, MP3). Throws MediaError on a corrupt or truncated file. May be
+    // called from several threads at once.
     virtual std::shared_ptr<SoundBuffer> Decode(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
     // A voice may outlive the back end that made it.
     virtual std::unique_ptr<IVoice> CreateVoice(MixerGroup group) = 0;

@@ -19,7 +19,8 @@ void Component::SetEnabled(bool enabled)
             _awoken = true;
             Awake();
         }
-        GetScene().Register(*this);
+        if (!_live && _node->ActiveInHierarchy())
+            GetScene().Register(*this);
     } else if (_live) {
         GetScene().Unregister(*this);
     }

@@ -15,7 +15,7 @@ std::shared_ptr<const SoundClip> FittedSound(const SoundBuffer& track, double se
 {
     auto fitted = std::make_shared<SoundBuffer>(track);
     auto frames = static_cast<std::size_t>(std::llround(seconds * track.sampleRate));
-    fitted->samples.resize(frames * static_cast<std::size_t>(track.channels), 0.f);
+    fitted->samples.resize(frames * static_cast<std::size_t>(track.channels), 0);
     return std::make_shared<SoundClip>(std::move(fitted));
 }
 } // namespace

@@ -56,9 +56,9 @@ struct OpenAlAudio::Device {
         auto& upload = uploads[&buffer];
         if (upload.users++ == 0) {
             alGenBuffers(1, &upload.id);
-            ALenum format = buffer.channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
+            ALenum format = buffer.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
             alBufferData(upload.id, format, buffer.samples.data(),
-                         static_cast<ALsizei>(buffer.samples.size() * sizeof(float)), buffer.sampleRate);
+                         static_cast<ALsizei>(buffer.samples.size() * sizeof(std::int16_t)), buffer.sampleRate);
             if (alGetError() != AL_NO_ERROR)
                 engine::Log::Warning("sound {} did not upload to the device", buffer.name);
         }

@@ -5,8 +5,10 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace mibble::platform {
 
@@ -87,7 +89,8 @@ std::shared_ptr<SoundBuffer> DecodeSound(std::span<const std::uint8_t> bytes, co
     // Our clips are mono or stereo, and that is all a voice plays.
     if (info.channels < 1 || info.channels > 2)
         throw MediaError(fmt::format("sound {} has {} channels; only mono and stereo play", name, info.channels));
-    // Without this, integer formats come back as floats a hair over 1.0.
+    // Read as floats from -1 to 1 whatever the format, then kept as sixteen bits. Without this, integer formats come
+    // back as floats a hair over 1.0.
     sf_command(file.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
     sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
@@ -98,11 +101,16 @@ std::shared_ptr<SoundBuffer> DecodeSound(std::span<const std::uint8_t> bytes, co
     // The header's frame count is a promise that a truncated file breaks, so read until the decoder stops.
     constexpr sf_count_t kChunk = 4096;
     std::vector<float> chunk(static_cast<std::size_t>(kChunk * info.channels));
+    // Every clip stays decoded for the app's life: room for what the header promises, so growing never doubles it.
+    // A damaged header may promise anything: no compressed sound holds more than a few dozen samples a byte.
+    if (info.frames > 0 && info.frames <= static_cast<sf_count_t>(bytes.size()) * 32)
+        buffer->samples.reserve(static_cast<std::size_t>(info.frames * info.channels));
     for (;;) {
         sf_count_t got = sf_readf_float(file.get(), chunk.data(), kChunk);
         if (got <= 0)
             break;
-        buffer->samples.insert(buffer->samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        std::transform(chunk.begin(), chunk.begin() + got * info.channels, std::back_inserter(buffer->samples),
+                       [](float sample) { return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)); });
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         throw MediaError(fmt::format("sound {} is damaged: {}", name, sf_strerror(file.get())));
@@ -111,6 +119,7 @@ std::shared_ptr<SoundBuffer> DecodeSound(std::span<const std::uint8_t> bytes, co
         throw MediaError(fmt::format("sound {} is truncated: {} of {} frames", name, buffer->Frames(), info.frames));
     if (buffer->samples.empty())
         throw MediaError(fmt::format("sound {} has no samples", name));
+    buffer->samples.shrink_to_fit();
     return buffer;
 }
 

@@ -1,4 +1,4 @@
-// Reads a whole sound file from memory into float samples.
+// Reads a whole sound file from memory into sixteen-bit samples.
 #pragma once
 #include "engine/ports/Audio.h"
 

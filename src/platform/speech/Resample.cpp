@@ -42,7 +42,7 @@ std::vector<float> ToSpeechRate(const engine::SoundBuffer& sound)
         float sum = 0;
         for (std::size_t c = 0; c < channels; ++c)
             sum += sound.samples[frame * channels + c];
-        mono[frame] = sum / static_cast<float>(channels);
+        mono[frame] = sum / (32768.0f * static_cast<float>(channels));
     }
     if (sound.sampleRate == kSpeechRate)
         return mono;

@@ -73,13 +73,10 @@ void SpeechWorker::PostError(RecognitionError code, const std::string& why)
 
 void SpeechWorker::Run(std::filesystem::path modelFolder)
 {
+    // The model is some 20 MB: it loads when first listened for, not while the app starts.
     std::unique_ptr<WordDecoder> decoder;
     std::string modelError;
-    try {
-        decoder = std::make_unique<WordDecoder>(modelFolder);
-    } catch (const std::exception& error) {
-        modelError = error.what();
-    }
+    bool loaded = false;
     EnergyGate gate;
     std::uint64_t listening = 0; // the generation being heard; 0 for none
 
@@ -99,6 +96,13 @@ void SpeechWorker::Run(std::filesystem::path modelFolder)
             if (auto* begin = std::get_if<Begin>(&job)) {
                 listening = 0;
                 gate.Reset();
+                if (!std::exchange(loaded, true)) {
+                    try {
+                        decoder = std::make_unique<WordDecoder>(modelFolder);
+                    } catch (const std::exception& error) {
+                        modelError = error.what();
+                    }
+                }
                 if (!decoder) {
                     PostError(RecognitionError::Client, fmt::format("no speech model: {}", modelError));
                 } else {

@@ -16,7 +16,7 @@ namespace mibble::platform {
 
 class SpeechWorker {
 public:
-    // The model loads on the thread; a model that fails to load makes every Start answer an error.
+    // The model loads on the thread at the first Start; a model that fails to load makes every Start answer an error.
     explicit SpeechWorker(std::filesystem::path modelFolder);
     ~SpeechWorker();
     SpeechWorker(const SpeechWorker&) = delete;

@@ -51,10 +51,8 @@ std::vector<std::uint8_t> EncodeWav(const engine::SoundBuffer& sound)
     PutLittleEndian(out, 16, 2);
     tag("data");
     PutLittleEndian(out, dataBytes, 4);
-    for (float sample : sound.samples) {
-        auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-        PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);
-    }
+    for (std::int16_t sample : sound.samples)
+        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
     return out;
 }
 
@@ -97,7 +95,7 @@ std::shared_ptr<engine::SoundBuffer> FliteSpeech::Render(const std::string& text
     auto count = static_cast<std::size_t>(cst_wave_num_samples(wave)) * static_cast<std::size_t>(sound->channels);
     sound->samples.resize(count);
     for (std::size_t i = 0; i < count; ++i)
-        sound->samples[i] = static_cast<float>(cst_wave_samples(wave)[i]) / 32768.0f;
+        sound->samples[i] = cst_wave_samples(wave)[i];
     delete_wave(wave);
     return sound;
 }

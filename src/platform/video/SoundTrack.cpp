@@ -48,7 +48,7 @@ std::shared_ptr<engine::SoundBuffer> Decode(AVFormatContext& format, const std::
     AVChannelLayout layout;
     av_channel_layout_default(&layout, sound->channels);
     SwrContext* raw = nullptr;
-    int error = swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_FLT, sound->sampleRate, &codec->ch_layout, codec->sample_fmt,
+    int error = swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, sound->sampleRate, &codec->ch_layout, codec->sample_fmt,
                                     codec->sample_rate, 0, nullptr);
     std::unique_ptr<SwrContext, ResamplerFree> resampler(raw);
     if (error < 0 || (error = swr_init(resampler.get())) < 0)

@@ -7,7 +7,7 @@
 
 namespace mibble::platform {
 
-// Float samples, mono or stereo (more channels are mixed down to two). Null when the file has no sound.
+// Sixteen-bit samples, mono or stereo (more channels are mixed down to two). Null when the file has no sound.
 std::shared_ptr<engine::SoundBuffer> DecodeSoundTrack(const std::string& path);
 // The same for a sound file in memory. Throws MediaError when it holds no sound.
 std::shared_ptr<engine::SoundBuffer> DecodeSoundTrack(std::span<const std::uint8_t> bytes, const std::string& name);

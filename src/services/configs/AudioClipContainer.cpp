@@ -4,8 +4,12 @@
 #include "engine/ports/Files.h"
 #include "services/configs/SourceIds.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fmt/format.h>
 #include <optional>
+#include <thread>
 
 namespace mibble::services::configs {
 
@@ -31,17 +35,44 @@ engine::MixerGroup GroupNamed(const std::string& name)
     throw std::runtime_error(fmt::format("unknown mixer group \"{}\"", name));
 }
 
-AudioClipData ReadEntry(const std::string& id, const engine::json::Value& json, engine::IFileSystem& files,
-                        engine::IAudio& audio, const std::filesystem::path& pack)
+// An entry as listed, with its file read but not yet decoded.
+struct ListedClip {
+    AudioClipData data;
+    std::vector<std::uint8_t> bytes;
+};
+
+ListedClip ReadEntry(const std::string& id, const engine::json::Value& json, engine::IFileSystem& files, const std::filesystem::path& pack)
 {
     AudioEntry entry;
     engine::json::Read(json, entry);
-    AudioClipData data{id, nullptr, entry.volume, GroupNamed(entry.group), entry.loop ? engine::Looping::Forever : engine::Looping::Once};
-    if (entry.clip) {
-        auto bytes = files.Read(pack / *entry.clip);
-        data.clip = std::make_shared<engine::SoundClip>(audio.Decode(bytes, id));
-    }
-    return data;
+    ListedClip listed{{id, nullptr, entry.volume, GroupNamed(entry.group), entry.loop ? engine::Looping::Forever : engine::Looping::Once}, {}};
+    if (entry.clip)
+        listed.bytes = files.Read(pack / *entry.clip);
+    return listed;
+}
+
+// Decoding is most of the app's start: the clips are decoded side by side, each on whichever thread is free.
+void DecodeAll(std::vector<ListedClip>& listed, engine::IAudio& audio, std::vector<std::exception_ptr>& failures)
+{
+    failures.assign(listed.size(), nullptr);
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i = next++; i < listed.size(); i = next++) {
+            if (listed[i].bytes.empty())
+                continue;
+            try {
+                listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(listed[i].bytes, listed[i].data.sourceId));
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            listed[i].bytes = {};
+        }
+    };
+    unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::jthread> threads;
+    for (unsigned t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
 }
 
 } // namespace
@@ -64,12 +95,28 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
     }
     if (!document.is_object())
         throw std::runtime_error(fmt::format("{}: expected an object of audio ids", path.string()));
+    auto fail = [&path](const std::string& id, const std::exception& error) {
+        return std::runtime_error(fmt::format("{}: audio id \"{}\": {}", path.string(), id, error.what()));
+    };
+    std::vector<ListedClip> listed;
     for (const auto& [id, json] : document.items()) {
         try {
-            audios.push_back(ReadEntry(id, json, files, audio, pack));
+            listed.push_back(ReadEntry(id, json, files, pack));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}: audio id \"{}\": {}", path.string(), id, error.what()));
+            throw fail(id, error);
         }
+    }
+    std::vector<std::exception_ptr> failures;
+    DecodeAll(listed, audio, failures);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (failures[i]) {
+            try {
+                std::rethrow_exception(failures[i]);
+            } catch (const std::exception& error) {
+                throw fail(listed[i].data.sourceId, error);
+            }
+        }
+        audios.push_back(std::move(listed[i].data));
     }
     return AudioClipContainer(masterMixer, std::move(audios));
 }

@@ -43,7 +43,7 @@ inline std::shared_ptr<engine::SoundBuffer> Level(double seconds, float level = 
 {
     auto buffer = std::make_shared<engine::SoundBuffer>();
     buffer->sampleRate = 1000;
-    buffer->samples.assign(static_cast<std::size_t>(seconds * 1000), level);
+    buffer->samples.assign(static_cast<std::size_t>(seconds * 1000), static_cast<std::int16_t>(level * 32767));
     return buffer;
 }
 

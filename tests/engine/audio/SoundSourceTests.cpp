@@ -108,8 +108,8 @@ TEST_F(SoundSourceTest, AReleasedHandleIsDeadAndASecondReleaseSparesTheNextUser)
 TEST_F(SoundSourceTest, LoudnessFollowsThePlayPosition)
 {
     auto buffer = Level(0.5, 0.4f);
-    buffer->samples.resize(1000, 0.f);      // then half a second of silence
-    buffer->samples.resize(1500, 0.1f);     // then a quarter as loud
+    buffer->samples.resize(1000, 0);        // then half a second of silence
+    buffer->samples.resize(1500, buffer->samples.front() / 4); // then a quarter as loud
     auto source = pool.Acquire(MixerGroup::Voice);
     source->SetClip(std::make_shared<SoundClip>(buffer));
     EXPECT_EQ(source->Loudness(), 0.f);
@@ -119,7 +119,7 @@ TEST_F(SoundSourceTest, LoudnessFollowsThePlayPosition)
     Steps(5);
     EXPECT_FLOAT_EQ(source->Loudness(), 0.f);
     Steps(5);
-    EXPECT_FLOAT_EQ(source->Loudness(), 0.25f);
+    EXPECT_NEAR(source->Loudness(), 0.25f, 1e-4);
     source->Pause();
     EXPECT_EQ(source->Loudness(), 0.f);
 }

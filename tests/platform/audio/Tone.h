@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace mibble::fixtures {
 
@@ -42,13 +43,15 @@ inline std::vector<std::uint8_t> EncodeTone(int format, const ToneShape& tone = 
     return ReadBytes(path);
 }
 
-inline double Rms(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX)
+// Of floats from -1 to 1, or of sixteen-bit samples as fractions of full scale.
+template <typename Sample> double Rms(const std::vector<Sample>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX)
 {
+    constexpr double kFull = std::is_integral_v<Sample> ? 32768.0 : 1.0;
     to = std::min(to, samples.size());
     double sum = 0;
     for (std::size_t i = from; i < to; ++i)
         sum += double(samples[i]) * samples[i];
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) / kFull : 0.0;
 }
 
 } // namespace mibble::fixtures

@@ -23,7 +23,7 @@ double Rms(const engine::SoundBuffer& sound, std::size_t from, std::size_t count
     double sum = 0;
     for (std::size_t i = from; i < from + count && i < sound.samples.size(); ++i)
         sum += double(sound.samples[i]) * sound.samples[i];
-    return std::sqrt(sum / double(count));
+    return std::sqrt(sum / double(count)) / 32768.0;
 }
 
 TEST_F(FliteSpeechTest, WritesAFileOfAudibleSpeechOfAPlausibleLength)

@@ -2,12 +2,12 @@
 
 #include "../Bytes.h"
 #include "../TempFolder.h"
+#include "../audio/Tone.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
 using namespace mibble;
 using engine::Image;
@@ -75,8 +75,7 @@ TEST(FfmpegVideo, DecodesTheSoundTrackWhole)
     EXPECT_EQ(sound->channels, 1);
     EXPECT_NEAR(sound->Length(), 1.0, 0.05);
     // The lavfi sine is at an eighth of full scale.
-    double sum = std::accumulate(sound->samples.begin(), sound->samples.end(), 0.0, [](double s, float x) { return s + double(x) * x; });
-    EXPECT_NEAR(std::sqrt(sum / sound->samples.size()), 0.125 / std::sqrt(2.0), 0.01);
+    EXPECT_NEAR(fixtures::Rms(sound->samples), 0.125 / std::sqrt(2.0), 0.01);
 }
 
 TEST(FfmpegVideo, MissingCorruptTruncatedOrSoundOnlyFilesThrow)
