@@ -13,6 +13,7 @@
 #include "minigame/speak/VideoPicture.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
+#include "ui/theme/Plates.h"
 #include "ui/theme/Theme.h"
 
 namespace mibble::games::words {
@@ -26,22 +27,24 @@ constexpr glm::vec2 kVideoPlace{-140, 20};
 constexpr glm::vec2 kVideoSize{600, 338};
 constexpr float kFrame = 16;
 
-// The video in a rounded cream frame; none where videos cannot be decoded.
+// The video under a rounded cream frame, which covers its edge and rounds its corners; none where videos cannot be
+// decoded.
 engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
 {
+    namespace theme = ui::theme;
     auto* video = container.TryResolve<engine::IVideo>();
     if (!video)
         return nullptr;
-    auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, kVideoSize + glm::vec2(2 * kFrame));
-    auto& plate = frame.GetNode().Add<engine::Picture>();
-    plate.SetSprite(kit.pictures.Load("art/ui/rounded-rect", 2));
-    plate.SetType(engine::ImageType::Sliced);
-    plate.SetPixelsPerUnit(2);
-    plate.SetColor(ui::theme::colors::Cream);
-    auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize);
-    auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, kVideoSize);
+    glm::vec2 framed = kVideoSize + glm::vec2(2 * kFrame);
+    auto& shadow = ui::AddRect(root, "VideoShadow", {0.5f, 0.5f}, kVideoPlace + theme::shadows::CardOffset, framed);
+    theme::AddPlate(shadow.GetNode(), kit.pictures, theme::shadows::Card, 2 * kFrame);
+    auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, framed);
+    glm::vec2 shown = kVideoSize + glm::vec2(kFrame);
+    auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, shown);
+    auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, shown);
     auto& screen = screenRect.GetNode().Add<engine::Picture>();
-    screen.SetColor(ui::theme::colors::SkyTint);
+    screen.SetColor(theme::colors::SkyTint);
+    theme::AddFrame(ui::AddFill(frame.GetNode(), "Rim").GetNode(), kit.pictures, theme::colors::Cream, 2 * kFrame);
     auto& sounds = container.Resolve<services::audio::SoundSystem>({}, kAsker).Pool();
     return &screenRect.GetNode()
                 .Add<minigame::VideoPicture>(*video, sounds, container.TryResolve<engine::IDisplay>(), screen, screenRect)
