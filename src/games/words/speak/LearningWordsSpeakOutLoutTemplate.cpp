@@ -20,12 +20,16 @@ namespace mibble::games::words {
 
 namespace {
 constexpr const char* kAsker = "LearningWordsSpeakOutLoutContext";
-// The card stands right of the video, clear of it down to 4:3.
-constexpr glm::vec2 kCardPlace{300, 30};
+// The card stands right of the video, clear of it and of the screen's edges down to 4:3.
+constexpr glm::vec2 kCardPlace{305, 30};
 constexpr float kCardSize = 260;
-constexpr glm::vec2 kVideoPlace{-140, 20};
-constexpr glm::vec2 kVideoSize{600, 338};
+constexpr glm::vec2 kVideoPlace{-145, 20};
+// The picture in the videos' own proportions, so that covering its rectangle crops nothing.
+constexpr glm::vec2 kVideoSize{560, 560.f * 480 / 854};
+// The frame is kFrame thick and the picture reaches kUnder under it: far enough to hide its edge, short of the
+// frame's rounded outer corners.
 constexpr float kFrame = 16;
+constexpr float kUnder = 6;
 
 // The video under a rounded cream frame, which covers its edge and rounds its corners; none where videos cannot be
 // decoded.
@@ -35,13 +39,12 @@ engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, 
     auto* video = container.TryResolve<engine::IVideo>();
     if (!video)
         return nullptr;
-    glm::vec2 framed = kVideoSize + glm::vec2(2 * kFrame);
+    glm::vec2 framed = kVideoSize + glm::vec2(2 * (kFrame - kUnder));
     auto& shadow = ui::AddRect(root, "VideoShadow", {0.5f, 0.5f}, kVideoPlace + theme::shadows::CardOffset, framed);
     theme::AddPlate(shadow.GetNode(), kit.pictures, theme::shadows::Card, 2 * kFrame);
     auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, framed);
-    glm::vec2 shown = kVideoSize + glm::vec2(kFrame);
-    auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, shown);
-    auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, shown);
+    auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize);
+    auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, kVideoSize);
     auto& screen = screenRect.GetNode().Add<engine::Picture>();
     screen.SetColor(theme::colors::SkyTint);
     theme::AddFrame(ui::AddFill(frame.GetNode(), "Rim").GetNode(), kit.pictures, theme::colors::Cream, 2 * kFrame);
