@@ -101,6 +101,17 @@ TEST_F(DriverTest, AQuitAtTheEndKeepsTheFirstRunForTheNextStart)
     EXPECT_TRUE(again.Execute("until MainMenuScreen 20")["ok"]);
 }
 
+TEST_F(DriverTest, PlayUntilANodeStopsAsSoonAsItShows)
+{
+    drive::Driver driver(Options("until"), {});
+    ASSERT_TRUE(driver.Execute("until OnBoarding 60")["ok"]);
+    ASSERT_TRUE(driver.Execute("play until GirlButton")["ok"]);
+    EXPECT_TRUE(driver.Execute("until GirlButton 0.1")["ok"]) << "the gender question is shown, not yet answered";
+    auto answer = driver.Execute("play 1");
+    EXPECT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_FALSE(driver.Execute("until GirlButton 0.1")["ok"]) << "and the next play answers it";
+}
+
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)
 {
     drive::Driver first(Options("shared"), {});

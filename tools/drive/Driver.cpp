@@ -38,6 +38,7 @@
 #include <ctime>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -384,7 +385,9 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
     } else if (command == "monkey") {
         Monkey(Number(w, 1));
     } else if (command == "play") {
-        Play(*this, _driver._app->Services().Resolve<SignalBus>(), _players, int(Number(w, 1)));
+        // `play N` or `play until NAME`
+        PlayGoal goal = w.size() == 3 && w[1] == "until" ? PlayGoal{std::numeric_limits<int>::max(), w[2]} : PlayGoal{int(Number(w, 1))};
+        Play(*this, _driver._app->Services().Resolve<SignalBus>(), _players, goal);
     } else if (command == "open") {
         if (w.size() != 3)
             throw std::invalid_argument("open takes GAME LEVEL");

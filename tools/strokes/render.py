@@ -1,9 +1,12 @@
 """Draws stroke files as SVG in the house style, for the contact sheets and the menu tiles."""
 
+import html
 import json
 import math
 import pathlib
+import shutil
 import subprocess
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 STROKES = ROOT / "assets" / "strokes"
@@ -97,3 +100,22 @@ def svg(w, h, body):
 
 def to_png(text, out):
     subprocess.run(["rsvg-convert", "-o", str(out)], input=text.encode(), check=True)
+
+
+def sheet(items, target, cell, columns):
+    """Labelled pictures in a grid, drawn as one SVG: pictures are copied beside it, where the renderer may read them."""
+    width, height = cell
+    with tempfile.TemporaryDirectory() as folder:
+        parts = []
+        for index, (label, path) in enumerate(items):
+            copy = pathlib.Path(folder) / f"{index}.png"
+            shutil.copyfile(path, copy)
+            x, y = 12 + (index % columns) * (width + 12), 12 + (index // columns) * (height + 30)
+            parts.append(f'<image x="{x}" y="{y}" width="{width}" height="{height}" href="{copy.name}"/>'
+                         f'<text x="{x + width / 2}" y="{y + height + 18}">{html.escape(label)}</text>')
+        rows = -(-len(items) // columns)
+        page = pathlib.Path(folder) / "sheet.svg"
+        page.write_text(svg(columns * (width + 12) + 12, rows * (height + 30) + 12,
+                            f'<rect width="100%" height="100%" fill="{CREAM}"/><g font-family="Andika" '
+                            f'font-weight="bold" font-size="13" fill="{INK}" text-anchor="middle">{"".join(parts)}</g>'))
+        subprocess.run(["rsvg-convert", "-o", str(target), str(page)], check=True)

@@ -44,7 +44,7 @@ engine::Task<> BuildScreens(App* app, engine::Scene* scene)
     navigation::InstallStackNavigator(c, navigation::kHomeStackNavigation, ui::AddFill(canvas, "HomeStack").GetNode(),
                                       minigame::pause::HomeNavigatorTemplates());
     navigation::InstallStackNavigator(c, navigation::kTransitionNavigator, ui::AddFill(canvas, "TransitionStack").GetNode(),
-                                      {ui::transition::MakeTransitionScreenTemplate(app->Engine(), kit.pictures, kit.face, *app->Ports().random)});
+                                      {ui::transition::MakeTransitionScreenTemplate(app->Engine(), kit, *app->Ports().random)});
     // Alerts stay above everything.
     if (engine::Node* alerts = canvas.Find("RootAlerts"))
         alerts->SetAsLastSibling();

@@ -7,13 +7,12 @@
 namespace mibble::ui::theme {
 
 namespace {
-// The rounded rectangle is 96 px with 32 px corners, rasterised at twice that.
+// The rounded rectangle and ring are 96 px with 32 px corners, rasterised at twice that.
 constexpr float kCornerTexels = 64;
-} // namespace
 
-engine::Picture& AddPlate(engine::Node& node, engine::Pictures& pictures, engine::Color color, float radius)
+engine::Picture& AddSliced(engine::Node& node, engine::Pictures& pictures, const char* art, engine::Color color, float radius)
 {
-    auto sliced = std::make_shared<engine::Sprite>(*pictures.Load("art/ui/rounded-rect"));
+    auto sliced = std::make_shared<engine::Sprite>(*pictures.Load(art));
     sliced->border = glm::vec4(kCornerTexels);
     auto& picture = node.Add<engine::Picture>();
     picture.SetSprite(std::move(sliced));
@@ -21,6 +20,17 @@ engine::Picture& AddPlate(engine::Node& node, engine::Pictures& pictures, engine
     picture.SetPixelsPerUnit(kCornerTexels / radius);
     picture.SetColor(color);
     return picture;
+}
+} // namespace
+
+engine::Picture& AddPlate(engine::Node& node, engine::Pictures& pictures, engine::Color color, float radius)
+{
+    return AddSliced(node, pictures, "art/ui/rounded-rect", color, radius);
+}
+
+engine::Picture& AddFrame(engine::Node& node, engine::Pictures& pictures, engine::Color color, float radius)
+{
+    return AddSliced(node, pictures, "art/ui/rounded-ring", color, radius);
 }
 
 } // namespace mibble::ui::theme

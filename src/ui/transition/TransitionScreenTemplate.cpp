@@ -6,8 +6,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/theme/Theme.h"
+#include "ui/screens/ScreenKit.h"
+#include "ui/screens/ScreenParts.h"
 #include "ui/theme/Sparkles.h"
+#include "ui/theme/Theme.h"
 #include "ui/transition/MiniGamesTransitionScreen.h"
 
 #include <string>
@@ -32,15 +34,17 @@ engine::ParticleSettings Sparkles(engine::Pictures& pictures)
 
 } // namespace
 
-navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, engine::Pictures& pictures,
-                                                        std::shared_ptr<engine::Typeface> face, engine::IRandom& random)
+navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, const ScreenKit& kit, engine::IRandom& random)
 {
-    auto build = [&engine, &pictures, face, &random](engine::Node& parent, engine::Container&) -> MiniGamesTransitionScreen& {
+    auto build = [&engine, &kit, &random](engine::Node& parent, engine::Container&) -> MiniGamesTransitionScreen& {
+        auto& pictures = kit.pictures;
         engine::Node& root = parent.AddChild("MiniGamesTransitionScreen");
         root.Add<engine::RectTransform>().Stretch();
+        // The world the child came from and goes to, never a bare colour: it hides the scene being swapped.
         auto& veil = root.AddChild("Veil");
         veil.Add<engine::RectTransform>().Stretch();
         veil.Add<engine::Picture>().SetColor(theme::colors::Sky);
+        AddBackdrop(veil, kit, "meadow");
 
         // Hidden until it has been fitted to the screen's height.
         auto& content = AddRect(root, "Content", {0, 20}, {420, 520});
@@ -53,7 +57,7 @@ navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, 
         auto& particles = AddRect(content.GetNode(), "Sparkles", {0, 68}, {10, 10}).GetNode().Add<engine::ParticleSystem>(
             random, Sparkles(pictures));
         auto& labelRect = AddRect(content.GetNode(), "Label", {0, -160}, {420, 90});
-        auto& label = labelRect.GetNode().Add<engine::Label>(face);
+        auto& label = labelRect.GetNode().Add<engine::Label>(kit.face);
         label.SetFontSize(theme::type::Heading);
         label.SetColor(theme::colors::Ink);
         // As wide as the word with all its dots and flush left, so that the word stays still as they come.

@@ -76,8 +76,9 @@ TEST(DivideLetterWordPart, AResumeBeforeTheHalvesHaveMovedApartLeavesThemInThePi
         world.Frame();
     world.pause.SetPause(true, services::pause::PauseCallType::Default);
     world.pause.SetPause(false, services::pause::PauseCallType::Default);
+    float pictureY = world.puzzle->FullImage().WorldPosition().y;
     for (const auto& half : world.puzzle->Parts())
-        EXPECT_NEAR(half->GetNode().WorldPosition().y, 1.25f, 1e-3) << "never sent to the world's origin";
+        EXPECT_NEAR(half->GetNode().WorldPosition().y, pictureY, 1e-3) << "never sent to the world's origin";
     world.Seconds(0.5);
     EXPECT_NEAR(std::abs(world.puzzle->Parts().front()->GetNode().WorldPosition().x), 3, 1e-3);
 }

@@ -35,13 +35,13 @@ const engine::Node* TopStage(engine::Engine& engine, const PlayerTable& players)
     return nullptr;
 }
 
-void Play(Finger& finger, engine::SignalBus& bus, const PlayerTable& players, int count, double stuckAfter)
+void Play(Finger& finger, engine::SignalBus& bus, const PlayerTable& players, const PlayGoal& goal, double stuckAfter)
 {
     int ended = 0;
     auto subscription = bus.Subscribe<minigame::StageEndedSignal>([&ended](const auto&) { ++ended; });
     auto& tasks = finger.Engine().Tasks();
     double lastEnd = tasks.Now();
-    while (ended < count) {
+    while (ended < goal.stages && (goal.until.empty() || !finger.Find(goal.until))) {
         int before = ended;
         const engine::Node* stage = TopStage(finger.Engine(), players);
         bool acted = stage && players.find(stage->Name())->second(finger, *stage);

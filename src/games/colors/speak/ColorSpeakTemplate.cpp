@@ -33,6 +33,8 @@ namespace theme = ui::theme;
 // Where the video draws its card, as fractions of the frame from its bottom left.
 constexpr glm::vec2 kVideoCardMin{113.f / 854, 1 - 378.f / 480};
 constexpr glm::vec2 kVideoCardMax{390.f / 854, 1 - 100.f / 480};
+// On a screen wider than the video, most of what covering it crops comes off the sky, so Mibble keeps his feet.
+constexpr float kVideoHeld = 0.25f;
 constexpr float kRim = 12;
 constexpr float kPictureInset = 34;
 // The swatch sits inside its ink ring.
@@ -60,7 +62,8 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
         throw std::logic_error("The colour video stage needs the scene's canvas");
 
     auto& stage = ui::AddFill(*canvas, kName).GetNode();
-    auto& videoRect = ui::AddRect(stage, "Video", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    auto& videoRect = ui::AddRect(stage, "Video", {0.5f, kVideoHeld}, {0, 0}, {1280, 720});
+    videoRect.SetPivot({0.5f, kVideoHeld});
     auto& videoPicture = videoRect.GetNode().Add<engine::Picture>();
     videoPicture.SetRaycastTarget(engine::RaycastTarget::No);
     auto& video = videoRect.GetNode().Add<minigame::VideoPicture>(

@@ -11,8 +11,10 @@ namespace {
 namespace colors = ui::theme::colors;
 
 constexpr float kPixelsPerUnit = 200;
-// The halves fly home to this point of the world, so the picture stands there.
-constexpr glm::vec3 kPictureAt{0, 1.25f, 0};
+// The halves fly home to this point of the world, so the picture stands there: a little above the middle, clear of
+// the home button above it and of the wrists below.
+constexpr glm::vec3 kPictureAt{0, 0.35f, 0};
+constexpr float kSeparation = 3;
 constexpr float kPicture = 3.0f;
 constexpr float kPieceDepth = -0.1f;
 
@@ -64,7 +66,9 @@ DivideLetterWordPart& BuildDivideLetterWordPart(engine::Node& parent, const ui::
         piece.SetActive(false);
         auto& half = piece.AddChild("Half").Add<engine::SpriteRenderer>();
         half.SetSize(glm::vec2(kPicture / 2, kPicture));
-        parts.emplace_back(&piece.Add<minigame::ContentPart>(side, half, services.pauseManager, services.tweens), side);
+        auto& part = piece.Add<minigame::ContentPart>(side, half, services.pauseManager, services.tweens);
+        part.SetPlace(kPictureAt, kSeparation);
+        parts.emplace_back(&part, side);
     }
 
     auto& stars = root.AddChild("FinishParticles");

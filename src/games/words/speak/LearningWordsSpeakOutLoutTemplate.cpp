@@ -13,35 +13,41 @@
 #include "minigame/speak/VideoPicture.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
+#include "ui/theme/Plates.h"
 #include "ui/theme/Theme.h"
 
 namespace mibble::games::words {
 
 namespace {
 constexpr const char* kAsker = "LearningWordsSpeakOutLoutContext";
-// The card stands right of the video, clear of it down to 4:3.
-constexpr glm::vec2 kCardPlace{300, 30};
+// The card stands right of the video, clear of it and of the screen's edges down to 4:3.
+constexpr glm::vec2 kCardPlace{305, 30};
 constexpr float kCardSize = 260;
-constexpr glm::vec2 kVideoPlace{-140, 20};
-constexpr glm::vec2 kVideoSize{600, 338};
+constexpr glm::vec2 kVideoPlace{-145, 20};
+// The picture in the videos' own proportions, so that covering its rectangle crops nothing.
+constexpr glm::vec2 kVideoSize{560, 560.f * 480 / 854};
+// The frame is kFrame thick and the picture reaches kUnder under it: far enough to hide its edge, short of the
+// frame's rounded outer corners.
 constexpr float kFrame = 16;
+constexpr float kUnder = 6;
 
-// The video in a rounded cream frame; none where videos cannot be decoded.
+// The video under a rounded cream frame, which covers its edge and rounds its corners; none where videos cannot be
+// decoded.
 engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
 {
+    namespace theme = ui::theme;
     auto* video = container.TryResolve<engine::IVideo>();
     if (!video)
         return nullptr;
-    auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, kVideoSize + glm::vec2(2 * kFrame));
-    auto& plate = frame.GetNode().Add<engine::Picture>();
-    plate.SetSprite(kit.pictures.Load("art/ui/rounded-rect", 2));
-    plate.SetType(engine::ImageType::Sliced);
-    plate.SetPixelsPerUnit(2);
-    plate.SetColor(ui::theme::colors::Cream);
+    glm::vec2 framed = kVideoSize + glm::vec2(2 * (kFrame - kUnder));
+    auto& shadow = ui::AddRect(root, "VideoShadow", {0.5f, 0.5f}, kVideoPlace + theme::shadows::CardOffset, framed);
+    theme::AddPlate(shadow.GetNode(), kit.pictures, theme::shadows::Card, 2 * kFrame);
+    auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, framed);
     auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize);
     auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, kVideoSize);
     auto& screen = screenRect.GetNode().Add<engine::Picture>();
-    screen.SetColor(ui::theme::colors::SkyTint);
+    screen.SetColor(theme::colors::SkyTint);
+    theme::AddFrame(ui::AddFill(frame.GetNode(), "Rim").GetNode(), kit.pictures, theme::colors::Cream, 2 * kFrame);
     auto& sounds = container.Resolve<services::audio::SoundSystem>({}, kAsker).Pool();
     return &screenRect.GetNode()
                 .Add<minigame::VideoPicture>(*video, sounds, container.TryResolve<engine::IDisplay>(), screen, screenRect)

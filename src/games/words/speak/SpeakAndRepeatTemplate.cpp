@@ -29,10 +29,11 @@ namespace {
 constexpr const char* kAsker = "SpeakAndRepeat";
 namespace colors = ui::theme::colors;
 
-constexpr glm::vec2 kMibbleFeet{-330, -250};
-constexpr float kMibbleHeight = 400;
-constexpr glm::vec2 kCardPlace{190, 20};
-constexpr float kCardSize = 360;
+// Mibble, the card and the sun of the scene each keep clear of the others and of the edges down to 4:3.
+constexpr glm::vec2 kMibbleFeet{-300, -250};
+constexpr float kMibbleHeight = 380;
+constexpr glm::vec2 kCardPlace{190, -5};
+constexpr float kCardSize = 340;
 constexpr float kSignSize = 120;
 constexpr float kSkipSize = 112;
 
@@ -83,7 +84,8 @@ SpeakAndRepeat& Build(engine::Node& parent, engine::Container& container)
     auto& wordCard = ui::AddRect(root, "WordCard", {0.5f, 0.5f}, kCardPlace, {kCardSize, kCardSize}).GetNode();
     Plate(wordCard, kit, colors::Cream);
     PictureIn(wordCard, kCardSize - 90).SetSprite(word.Sprite);
-    auto& sign = Disc(root, kit, "ListeningSign", {0.5f, 0.5f}, kCardPlace + glm::vec2(kCardSize / 2, kCardSize / 2 - 10),
+    // On the corner towards Mibble, who is the one listening.
+    auto& sign = Disc(root, kit, "ListeningSign", {0.5f, 0.5f}, kCardPlace + glm::vec2(-kCardSize / 2, kCardSize / 2 - 10),
                       kSignSize, "icon-mic");
     sign.SetActive(false);
 
