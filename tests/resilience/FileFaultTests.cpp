@@ -24,6 +24,9 @@ namespace {
 enum class Journey { FirstRun, Level };
 enum class Fault { Fail, PowerCut };
 
+void PrintTo(Journey journey, std::ostream* out) { *out << (journey == Journey::FirstRun ? "first run" : "level"); }
+void PrintTo(Fault fault, std::ostream* out) { *out << (fault == Fault::Fail ? "failing" : "power cut"); }
+
 // Each journey's faults are spread over this many test entries, which ctest runs side by side.
 constexpr int kShards = 4;
 

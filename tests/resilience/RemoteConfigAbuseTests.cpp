@@ -36,15 +36,7 @@ std::vector<std::string> Keys()
     return keys;
 }
 
-// Keys the onboarding reads: abusing them is played from a first run.
-const std::set<std::string> kOnboardingKeys = {
-    "skipOnBoarding", "showMicroPermissionScreen", "showReminderScreen", "showAgeRequestOnStart", "quizQuestionCategorySet", "quiz_question_list",
-    "quizResultSectionData", "notificationListText", "terms_of_use", "privacy_policy", "billingTerms",
-};
-// Keys that decide which onboarding screens there are; each would hide what the others change.
-const std::set<std::string> kOnboardingSwitches = {"skipOnBoarding", "showMicroPermissionScreen", "showReminderScreen"};
-
-// A level of each game, and the key each game's stages are read from.
+// A level of each game, and the key its stages are read from.
 struct GameLevel {
     const char* game;
     const char* level;
@@ -56,6 +48,23 @@ constexpr GameLevel kGames[] = {
     {"AnimalMiniGame", "cat", "learningWordsMiniGameStages"},
 };
 
+const GameLevel* GameOfStages(const std::string& key)
+{
+    for (const auto& level : kGames)
+        if (key == level.stagesKey)
+            return &level;
+    return nullptr;
+}
+
+// Keys that would hide what others change, so each is abused in a boot of its own: the switches of the
+// onboarding's screens, the quiz's questions and its result, each game's stages (without any there is no stage,
+// only the way home) and the topics' level lists (without them the menu has no tile to open).
+const std::set<std::string> kOnboardingKeys = {"skipOnBoarding", "showMicroPermissionScreen", "showReminderScreen", "quizQuestionCategorySet",
+                                               "quizResultSectionData"};
+const std::string kLevelsKey = "miniGameLevelDataSet";
+
+bool OnItsOwn(const std::string& key) { return kOnboardingKeys.contains(key) || GameOfStages(key) || key == kLevelsKey; }
+
 struct Abuse {
     const char* name;
     Json (*value)(const Json& fallback);
@@ -66,6 +75,8 @@ const Abuse kAbuses[] = {
     {"EmptyList", [](const Json&) { return Json::array(); }},
     {"HugeNumber", [](const Json&) { return Json(1e300); }},
 };
+
+void PrintTo(const Abuse& abuse, std::ostream* out) { *out << abuse.name; }
 
 class RemoteConfigAbuse : public ::testing::Test {
 protected:
@@ -111,60 +122,71 @@ protected:
         return Ok(driver, "until MainMenuScreen 30", context);
     }
 
-    // Opens the level, plays a stage and goes home; a game left with nothing to play may go back to the menu itself.
-    static void PlayALittle(drive::Driver& driver, const GameLevel& level, const std::string& context)
+    // Opens a level of each game the menu lists, plays a stage and goes home.
+    static void PlayALittleOfEach(drive::Driver& driver, const std::string& context)
     {
-        if (!Ok(driver, fmt::format("open {} {}", level.game, level.level), context))
-            return;
-        auto answer = driver.Execute("play 1");
-        if (Scene(driver) == "Main")
-            return;
-        EXPECT_TRUE(answer["ok"]) << context << ": play 1 in " << level.game << ": " << answer.value("error", "");
-        Ok(driver, "home", context);
+        auto listed = driver.Execute("levels")["levels"];
+        for (const auto& level : kGames) {
+            if (!listed.contains(level.game) || !std::ranges::count(listed[level.game], Json(level.level)))
+                continue;
+            if (Ok(driver, fmt::format("open {} {}", level.game, level.level), context) && Ok(driver, "play 1", context))
+                Ok(driver, "home", context);
+        }
     }
 
     fs::path _folder;
 };
 
-class EachKey : public RemoteConfigAbuse, public ::testing::WithParamInterface<std::string> {};
+class OneKey : public RemoteConfigAbuse, public ::testing::WithParamInterface<std::string> {};
 
-// Each key alone, where it is read: the onboarding from a first run, a game's stages in that game, any other at start-up.
-TEST_P(EachKey, NeverCrashesNorLeavesAScreenWithNoWayOut)
+TEST_P(OneKey, NeverCrashesNorLeavesAScreenWithNoWayOut)
 {
     const auto& key = GetParam();
     auto defaults = Defaults();
+    const GameLevel* game = GameOfStages(key);
     for (const auto& abuse : kAbuses) {
         Json config = {{key, abuse.value(defaults[key])}};
         auto context = fmt::format("{} = {}", key, config[key].dump());
         auto driver = Boot(abuse.name, config, kOnboardingKeys.contains(key));
         if (!ReachMenu(*driver, context))
             continue;
-        for (const auto& level : kGames)
-            if (key == level.stagesKey || (key == "videoTimingDataSet" && level.stagesKey == std::string("learningWordsMiniGameStages")))
-                PlayALittle(*driver, level, context);
+        if (key == kLevelsKey)
+            PlayALittleOfEach(*driver, context);
+        else if (game && Ok(*driver, fmt::format("open {} {}", game->game, game->level), context) && Ok(*driver, "until HomeButton 30", context))
+            Ok(*driver, "home", context);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Defaults, EachKey, ::testing::ValuesIn(Keys()), [](const auto& info) { return info.param; });
+std::vector<std::string> KeysOnTheirOwn()
+{
+    std::vector<std::string> keys = Keys();
+    std::erase_if(keys, [](const std::string& key) { return !OnItsOwn(key); });
+    return keys;
+}
 
-class EveryKeyAtOnce : public RemoteConfigAbuse, public ::testing::WithParamInterface<Abuse> {};
+INSTANTIATE_TEST_SUITE_P(Defaults, OneKey, ::testing::ValuesIn(KeysOnTheirOwn()), [](const auto& info) { return info.param; });
 
-// All but the onboarding's switches abused together in one boot: a first run, the menu and a little of every game.
-TEST_P(EveryKeyAtOnce, NeverCrashesNorLeavesAScreenWithNoWayOut)
+class EveryOtherKey : public RemoteConfigAbuse, public ::testing::WithParamInterface<Abuse> {};
+
+// The keys that hide nothing are abused together in one boot: a first run, the menu and a little of every game.
+TEST_P(EveryOtherKey, NeverCrashesNorLeavesAScreenWithNoWayOut)
 {
     const auto& abuse = GetParam();
+    auto defaults = Defaults();
     Json config = Json::object();
-    for (const auto& [key, fallback] : Defaults().items())
-        if (!kOnboardingSwitches.contains(key))
+    for (const auto& [key, fallback] : defaults.items())
+        if (!OnItsOwn(key))
             config[key] = abuse.value(fallback);
-    auto context = fmt::format("every key {}", abuse.name);
+    auto context = fmt::format("every other key {}", abuse.name);
     auto driver = Boot(abuse.name, config, true);
     if (!ReachMenu(*driver, context))
         return;
+    auto listed = driver->Execute("levels")["levels"];
     for (const auto& level : kGames)
-        PlayALittle(*driver, level, context);
+        EXPECT_TRUE(listed.contains(level.game)) << context << ": the menu lost " << level.game;
+    PlayALittleOfEach(*driver, context);
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuses, EveryKeyAtOnce, ::testing::ValuesIn(kAbuses), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Abuses, EveryOtherKey, ::testing::ValuesIn(kAbuses), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
