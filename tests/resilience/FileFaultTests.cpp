@@ -154,6 +154,7 @@ TEST_P(FileFaultTest, TheNextStartWorksAndEverySavedValueIsOneItHeld)
     ASSERT_TRUE(cleanRun.finished) << cleanRun.stop;
     history.Add(fixtures::SavedValuesOf(clean->Seen(), _data));
     cuts.push_back({clean->Durable(), "the end"});
+    RecordProperty("operations", int(clean->Record().size()));
 
     if (fault == Fault::PowerCut) {
         // The run up to the cut is the clean run's own, so its durable disk there is all that a cut leaves; the
