@@ -1,5 +1,6 @@
 // A first run and one level, with each operation on the data folder failed in turn, or the power cut before it:
-// the next start on what is left always works, and every saved value is one its key held during the run.
+// the next start on what is left always works, and every saved value is one its key held during the run (after a
+// failure that sent the run another way, one of the same shape).
 #include "ModelFiles.h"
 #include "SavedValues.h"
 
@@ -40,6 +41,17 @@ struct Cut {
     ModelFiles::Disk disk;
     std::string operation;
 };
+
+// Whether the saved package says the onboarding was done: a text holding a JSON record with "Item": true.
+bool Onboarded(const fixtures::SavedValues& values)
+{
+    auto it = values.find("preferences.json: savedKeys/OnBoardingCompleted");
+    if (it == values.end())
+        return false;
+    auto text = nlohmann::json::parse(it->second, nullptr, false);
+    auto package = text.is_string() ? nlohmann::json::parse(text.get<std::string>(), nullptr, false) : nlohmann::json();
+    return package.is_object() && package.contains("Item") && package["Item"] == true;
+}
 
 class FileFaultTest : public ::testing::TestWithParam<std::tuple<Journey, Fault, int>> {
 protected:
@@ -101,22 +113,25 @@ protected:
             step("home");
         }
         run.finished = run.stop.empty();
+        // However the run went, it ends as a user would end it, with what an orderly quit saves.
+        driver->Quit();
         driver.reset();
         return run;
     }
 
     // What is left is made only of values the keys held, and the start after it, on the real file system, reaches
     // the menu (or the onboarding where that was not done) and sets nothing aside.
-    void ExpectWhatIsLeftWorks(const fixtures::ValueHistory& history, const std::string& context)
+    void ExpectWhatIsLeftWorks(const fixtures::ValueHistory& history, fixtures::ValueHistory::Match match, const std::string& context)
     {
         auto left = fixtures::SavedValuesOn(_data);
-        for (const auto& stranger : history.Strangers(left))
+        for (const auto& stranger : history.Strangers(left, match))
             ADD_FAILURE() << context << ": " << stranger;
-        bool onboarded = left.contains("preferences.json: savedKeys/OnBoardingCompleted");
+        bool onboarded = Onboarded(left);
         auto driver = Start();
         auto answer = driver->Execute(onboarded ? "until MainMenuScreen 30" : "until OnBoarding 30");
         EXPECT_TRUE(answer["ok"]) << context << ": the next start did not reach " << (onboarded ? "the menu" : "the onboarding") << ": "
                                   << answer.value("error", "");
+        driver->Quit();
         driver.reset();
         for (const auto& entry : fs::directory_iterator(_data))
             EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << context << ": set aside " << entry.path();
@@ -167,7 +182,7 @@ TEST_P(FileFaultTest, TheNextStartWorksAndEverySavedValueIsOneItHeld)
                     disk.files[target.parent_path() / ("." + target.filename().string() + ".partial-cut000")] = {'{'};
             }
             fixtures::PutOnDisk(disk, _data);
-            ExpectWhatIsLeftWorks(history, "the power cut before " + cuts[i].operation);
+            ExpectWhatIsLeftWorks(history, fixtures::ValueHistory::Match::Exactly, "the power cut before " + cuts[i].operation);
         }
         return;
     }
@@ -181,7 +196,7 @@ TEST_P(FileFaultTest, TheNextStartWorksAndEverySavedValueIsOneItHeld)
         if (!run.finished)
             std::cout << context << " stopped the run: " << run.stop << "\n";
         fixtures::PutOnDisk(model->Seen(), _data);
-        ExpectWhatIsLeftWorks(history, context);
+        ExpectWhatIsLeftWorks(history, fixtures::ValueHistory::Match::InShape, context);
     }
 }
 

@@ -48,6 +48,18 @@ std::string Masked(const std::string& text)
     return std::regex_replace(text, digits, "#");
 }
 
+// A value's kind, looking into text that holds JSON: "text holding object", "number", "text".
+std::string Shape(const std::string& value)
+{
+    auto parsed = nlohmann::json::parse(value, nullptr, false);
+    if (parsed.is_discarded())
+        return "text";
+    if (!parsed.is_string())
+        return parsed.type_name();
+    auto inner = nlohmann::json::parse(parsed.get<std::string>(), nullptr, false);
+    return inner.is_discarded() ? "text" : std::string("text holding ") + inner.type_name();
+}
+
 } // namespace
 
 void ValueHistory::Add(const SavedValues& values)
@@ -66,18 +78,22 @@ void ValueHistory::Add(const SavedValues& values)
         if (added && _snapshots > 0)
             it->second.insert(std::nullopt);
         it->second.insert(value);
+        _shapes[key].insert(Shape(value));
     }
     ++_snapshots;
 }
 
-std::vector<std::string> ValueHistory::Strangers(const SavedValues& left) const
+std::vector<std::string> ValueHistory::Strangers(const SavedValues& left, Match match) const
 {
     std::vector<std::string> strangers;
     for (const auto& [key, held] : _held) {
         auto it = left.find(key);
         std::optional<std::string> value = it == left.end() ? std::nullopt : std::optional(it->second);
-        if (!held.contains(value))
-            strangers.push_back(key + " = " + value.value_or("(missing)"));
+        if (held.contains(value))
+            continue;
+        if (value && match == Match::InShape && _shapes.at(key).contains(Shape(*value)))
+            continue;
+        strangers.push_back(key + " = " + value.value_or("(missing)"));
     }
     for (const auto& [key, value] : left) {
         if (Numbered(key)) {

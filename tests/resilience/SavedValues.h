@@ -21,11 +21,15 @@ class ValueHistory {
 public:
     explicit ValueHistory(const SavedValues& start) { Add(start); }
     void Add(const SavedValues& values);
+    // A run that a fault sent another way may save a value its key never held, but never one of another shape:
+    // "{\"Item\":false}" where "{\"Item\":true}" stood is sound, a cut-off text is not.
+    enum class Match { Exactly, InShape };
     // The keys whose value in `left` it never held, each with what it held there.
-    std::vector<std::string> Strangers(const SavedValues& left) const;
+    std::vector<std::string> Strangers(const SavedValues& left, Match match = Match::Exactly) const;
 
 private:
     std::map<std::string, std::set<std::optional<std::string>>> _held;
+    std::map<std::string, std::set<std::string>> _shapes;
     std::map<std::string, std::set<std::string>> _numbered;
     std::size_t _snapshots = 0;
 };
