@@ -214,7 +214,7 @@ Driver::Driver(app::AppOptions options, DriverOptions driverOptions)
     b.display = display;
     b.window = display;
     b.images = std::make_unique<platform::SdlImageCodec>();
-    b.files = std::make_unique<platform::PosixFileSystem>();
+    b.files = driverOptions.files ? driverOptions.files() : std::make_unique<platform::PosixFileSystem>();
     b.device = std::make_unique<platform::LinuxDevice>(platform::LinuxDevice::Options{"drive", "mibble-device-id", "/", {}});
     auto settings = app::Settings::Load(options.settingsFile);
     b.http = std::make_unique<platform::CurlHttp>(settings.Get("caFile"));

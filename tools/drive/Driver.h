@@ -15,12 +15,20 @@ namespace mibble::app {
 class App;
 }
 
+namespace mibble::engine {
+class IFileSystem;
+}
+
 namespace mibble::drive {
 
 struct DriverOptions {
+    using FilesFactory = std::function<std::unique_ptr<engine::IFileSystem>()>;
+
     std::uint64_t seed = 1;
     std::string now = "2026-01-31T09:00:00";
     std::filesystem::path configFile;
+    // Makes the file port; the real file system when empty (tests hand in one that fails on cue).
+    FilesFactory files;
 };
 
 class Driver {

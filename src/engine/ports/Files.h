@@ -20,8 +20,9 @@ public:
     // Writes to a temporary name, syncs and renames, so a failure at any step leaves the old file whole.
     // The folder must exist.
     virtual void WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) = 0;
+    // False only when nothing is there; a failure to look throws.
     virtual bool Exists(const std::filesystem::path& path) = 0;
-    // Removing what is not there is no error.
+    // Removing what is not there is no error. Like every change below, it survives a power cut once it returns.
     virtual void Remove(const std::filesystem::path& path) = 0;
     // Replaces `to` if it exists.
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;

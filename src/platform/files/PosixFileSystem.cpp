@@ -118,13 +118,24 @@ void PosixFileSystem::WriteAtomic(const fs::path& path, const std::vector<std::u
 bool PosixFileSystem::Exists(const fs::path& path)
 {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    if (::lstat(path.c_str(), &info) == 0)
+        return true;
+    // Only a missing entry is absent: a caller that took an I/O error for "absent" would start afresh and
+    // overwrite what is there.
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    Fail("look for", path);
 }
 
 void PosixFileSystem::Remove(const fs::path& path)
 {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        Fail("remove", path);
+    if (::unlink(path.c_str()) != 0) {
+        if (errno != ENOENT)
+            Fail("remove", path);
+        return;
+    }
+    // Unsynced, the removal could be undone by a power cut and the file come back.
+    SyncFolder(FolderOf(path));
 }
 
 void PosixFileSystem::Rename(const fs::path& from, const fs::path& to)
@@ -141,8 +152,11 @@ void PosixFileSystem::CreateDirectories(const fs::path& path)
     fs::path built;
     for (const auto& part : path) {
         built /= part;
-        if (::mkdir(built.c_str(), 0700) == 0)
+        if (::mkdir(built.c_str(), 0700) == 0) {
+            // A new folder's own entry must survive a power cut, or every file synced inside it is lost with it.
+            SyncFolder(FolderOf(built));
             continue;
+        }
         if (errno != EEXIST)
             Fail("create folder", built);
         struct stat info {};
@@ -160,9 +174,14 @@ std::vector<fs::path> PosixFileSystem::List(const fs::path& folder)
     if (error)
         Fail("list", folder, error.value());
     std::vector<fs::path> entries;
-    for (const auto& entry : it)
-        if (!IsPartial(entry.path()))
-            entries.push_back(entry.path());
+    for (fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            Fail("list", folder, error.value());
+        if (!IsPartial(it->path()))
+            entries.push_back(it->path());
+    }
+    if (error)
+        Fail("list", folder, error.value());
     std::sort(entries.begin(), entries.end());
     return entries;
 }

@@ -65,13 +65,18 @@ void NotificationService::InitNotificationManager()
     if (manager.Initialized())
         return;
     manager.Initialize(kChannel);
-    if (auto opened = manager.TakeOpenedFrom()) {
-        Log("Entered by notification");
-        auto parameters = engine::json::Value::object();
-        if (opened->id)
-            parameters["notification_id"] = *opened->id;
-        parameters["is_remote"] = true;
-        _parts.trackEvent("notification", "app_open", parameters);
+    // A reminder whose files fail costs that reminder, never the screen that set it.
+    try {
+        if (auto opened = manager.TakeOpenedFrom()) {
+            Log("Entered by notification");
+            auto parameters = engine::json::Value::object();
+            if (opened->id)
+                parameters["notification_id"] = *opened->id;
+            parameters["is_remote"] = true;
+            _parts.trackEvent("notification", "app_open", parameters);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Warning("<color=blue>NotificationService:</color> the opened reminder cannot be read: {}", error.what());
     }
 }
 
@@ -87,8 +92,13 @@ void NotificationService::GetRemoteText()
 
 void NotificationService::CancelAllNotifications()
 {
-    if (_notificationManager && _notificationManager->Initialized())
+    if (!_notificationManager || !_notificationManager->Initialized())
+        return;
+    try {
         _notificationManager->CancelAll();
+    } catch (const std::exception& error) {
+        engine::Log::Warning("<color=blue>NotificationService:</color> the reminders were not cancelled: {}", error.what());
+    }
 }
 
 engine::Task<bool> NotificationService::RequestPermissions()

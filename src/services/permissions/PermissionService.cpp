@@ -1,5 +1,7 @@
 #include "services/permissions/PermissionService.h"
 
+#include "engine/core/Log.h"
+
 namespace mibble::services::permissions {
 
 namespace {
@@ -29,7 +31,13 @@ PermissionService::~PermissionService() = default;
 bool PermissionService::GetPermissionStatus(PermissionType permissionType)
 {
     auto permission = DevicePermission(permissionType);
-    return permission && _device.IsGranted(*permission);
+    try {
+        return permission && _device.IsGranted(*permission);
+    } catch (const std::exception& error) {
+        // What cannot be read was not granted; the screen that asks goes on either way.
+        engine::Log::Warning("the permission cannot be read: {}", error.what());
+        return false;
+    }
 }
 
 engine::Task<bool> PermissionService::TryGetPermission(PermissionType permissionType)
@@ -39,7 +47,12 @@ engine::Task<bool> PermissionService::TryGetPermission(PermissionType permission
         co_return false;
     if (!_permissionRequester)
         _permissionRequester = std::make_unique<AndroidPermissionRequester>(_device, _store);
-    co_return co_await _permissionRequester->GrantPermission(*permission);
+    try {
+        co_return co_await _permissionRequester->GrantPermission(*permission);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("the permission cannot be asked: {}", error.what());
+    }
+    co_return false;
 }
 
 } // namespace mibble::services::permissions

@@ -60,6 +60,11 @@ TEST(PosixFileSystem, ErrorsNameThePathAndTheReason)
     files.WriteText(temp / "plain", "x");
     EXPECT_THAT([&] { files.CreateDirectories(temp / "plain/below"); },
                 ::testing::ThrowsMessage<engine::FileError>(::testing::HasSubstr("Not a directory")));
+    // Only what is not there is absent: a caller told "absent" after a failed look would start afresh over it.
+    EXPECT_FALSE(files.Exists(temp / "plain/below"));
+    std::filesystem::create_symlink(temp / "loop-b", temp / "loop-a");
+    std::filesystem::create_symlink(temp / "loop-a", temp / "loop-b");
+    EXPECT_THROW(files.Exists(temp / "loop-a/inside"), engine::FileError);
 }
 
 TEST(PosixFileSystem, AFailedReplaceLeavesTheTargetAndNoLeftovers)
