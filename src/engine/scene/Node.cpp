@@ -103,7 +103,8 @@ void Node::AddComponent(std::unique_ptr<Component> component)
     if (ActiveInHierarchy()) {
         c._awoken = true;
         c.Awake();
-        if (c._enabled && !c._live && !_destroying)
+        // Awake may have put the node away: a component on a node that is not active must not be updated.
+        if (c._enabled && !c._live && !_destroying && ActiveInHierarchy())
             _scene->Register(c);
     }
     _scene->MarkChanged();
@@ -152,6 +153,9 @@ void Node::Activate(bool nowActive)
                 c._awoken = true;
                 c.Awake();
             }
+            // An Awake that put the node away has already unregistered what came before it.
+            if (!ActiveInHierarchy())
+                return;
             if (c._enabled && !c._live && !_destroying)
                 _scene->Register(c);
         }
