@@ -26,6 +26,8 @@
 #include "platform/notifications/UserManager.h"
 #include "platform/permissions/PermissionFile.h"
 #include "services/audio/IAudioService.h"
+#include "services/audio/SoundSystem.h"
+#include "services/pause/PauseManager.h"
 #include "content/Game.h"
 #include "content/order/IGameContentOrderProvider.h"
 #include "engine/di/Container.h"
@@ -382,6 +384,13 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
             if (game != content::Game::Recommended)
                 levels[std::string(name)] = order.GetLevelsId(game);
         extra["levels"] = levels;
+    } else if (command == "census") {
+        // What stays held between scenes, so a run can show that leaving a game gives it all back.
+        auto& container = _driver._app->Services();
+        auto& pause = dynamic_cast<services::pause::PauseManager&>(container.Resolve<services::pause::IPauseManager>());
+        extra["census"] = {{"tasks", GetEngine().Tasks().WaitingCount()},
+                           {"sources", container.Resolve<services::audio::SoundSystem>().Pool().InUse()},
+                           {"pauseHandlers", pause.HandlerCount()}};
     } else if (command == "monkey") {
         Monkey(Number(w, 1));
     } else if (command == "play") {
@@ -411,7 +420,7 @@ void Driver::Impl::Monkey(double seconds)
     auto y = [&] { return random.Range(0.0f, float(screen.height)); };
     double end = GetEngine().Tasks().Now() + seconds;
     while (GetEngine().Tasks().Now() < end) {
-        switch (random.Range(0, 7)) {
+        switch (random.Range(0, 8)) {
         case 0:
         case 1:
             Tap(x(), y());
@@ -445,6 +454,14 @@ void Driver::Impl::Monkey(double seconds)
             float px = x(), py = y();
             Tap(px, py);
             Tap(px, py);
+            break;
+        }
+        case 6: { // something shown, as a child aims at what catches the eye: small buttons get found too
+            auto shown = Visible();
+            if (shown.empty())
+                break;
+            const PixelRect& r = shown[std::size_t(random.Range(0, int(shown.size())))].rect;
+            Tap(r.x + r.width / 2.0f, r.y + r.height / 2.0f);
             break;
         }
         default: // the window loses and regains focus
