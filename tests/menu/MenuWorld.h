@@ -47,11 +47,12 @@ public:
         project.BindSingle<RecommendedGameSelector, IRecommendedGameSelector, minigame::IRecommendedGameSelector>([this, &assets](engine::Container&) {
             return new RecommendedGameSelector(saver, flow, assets, *data.saving, random);
         });
+        kit = std::make_unique<ui::ScreenKit>(ui::ScreenKit{world.display, *camera, pack.pictures, pack.files, world.face});
         auto& overlays = world.Root().AddChild("Transitions");
         overlays.template Add<engine::RectTransform>().Stretch();
         transition = &navigation::InstallStackNavigator(
             project, navigation::kTransitionNavigator, overlays,
-            {ui::transition::MakeTransitionScreenTemplate(engine, pack.pictures, world.face, random)});
+            {ui::transition::MakeTransitionScreenTemplate(engine, *kit, random)});
         remote.values["mainMenuRowTexts"] = R"([{"game": 1, "description": "Animals"}, {"game": 4, "description": "Letters"},
                                                {"game": 3, "description": "Numbers"}])";
         remote.values["recommendedGames"] = R"([{"game": 0, "buttonCount": 3, "description": "Play next"}])";
@@ -69,7 +70,6 @@ public:
     void Build(bool withOverlay = true)
     {
         scene = std::make_unique<engine::Container>(&project, "scene");
-        kit = std::make_unique<ui::ScreenKit>(ui::ScreenKit{_world.display, *camera, pack.pictures, pack.files, _world.face});
         scene->BindInstance(*kit);
         InstallMainMenuScene(*scene, _world.Root());
         if (withOverlay)
