@@ -190,30 +190,25 @@ void OpenLevel(Finger& finger, content::IGameContentOrderProvider& order, conten
 
 void ReturnHome(Finger& finger)
 {
-    auto waitFor = [&finger](auto ready, const char* what) {
-        for (double waited = 0; !ready(); waited += 0.1) {
-            if (waited > 60)
-                throw std::runtime_error(std::string("home: ") + what + " did not appear");
-            finger.Wait(0.1);
-        }
-    };
-    // The home button is off while a stage fades out: a finger tries again a moment later.
+    // One loop for wherever the finger starts: in a stage, on the pause screen, or at a menu still behind the veil of
+    // a scene change. The home button is off while a stage fades out, and the pause screen's menu button until the
+    // screen has settled: a finger tries again a moment later.
     double sinceTap = 1;
-    waitFor(
-        [&] {
-            if (finger.Find("MenuButton"))
-                return true;
-            const auto* home = finger.Find("HomeButton");
-            if (home && sinceTap >= 1) {
-                finger.Tap(*home);
+    for (double waited = 0; !MenuTakesTaps(finger); waited += 0.1) {
+        if (waited > 60)
+            throw std::runtime_error("home: the menu does not take taps");
+        if (sinceTap >= 1) {
+            const auto* button = finger.Find("MenuButton");
+            if (!button)
+                button = finger.Find("HomeButton");
+            if (button) {
+                finger.Tap(*button);
                 sinceTap = 0;
             }
-            sinceTap += 0.1;
-            return false;
-        },
-        "the pause screen");
-    finger.Tap(*finger.Find("MenuButton"));
-    waitFor([&] { return MenuTakesTaps(finger); }, "the menu");
+        }
+        finger.Wait(0.1);
+        sinceTap += 0.1;
+    }
 }
 
 } // namespace mibble::drive
