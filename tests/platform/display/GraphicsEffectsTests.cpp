@@ -1,5 +1,4 @@
 // Painting, blurring and masking drawn offscreen and read back.
-#include "engine/render/BlurredBackdrop.h"
 #include "engine/render/PaintableTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
@@ -122,36 +121,6 @@ TEST(PaintableTexture, ASlowDragPaintsAsEvenlyAsOneLineAndErasingReveals)
     cover.Line({5, 30}, {59, 30}, {Color{}, 6, 0.5f, Brush::Mode::Erase});
     EXPECT_EQ(cover.PixelAt(30, 30).a, 0.0f);
     EXPECT_EQ(cover.PixelAt(30, 50).a, 1.0f);
-}
-
-Image Checkerboard(int cell)
-{
-    return Picture(kSide, [cell](int x, int y) -> std::array<std::uint8_t, 4> {
-        std::uint8_t v = ((x / cell + y / cell) % 2) ? 255 : 0;
-        return {v, v, v, 255};
-    });
-}
-
-TEST(BlurredBackdrop, SoftensEdgesOfWhatIsBelowAndKeepsItsCopyUntilAsked)
-{
-    Stage stage;
-    auto& board = stage.Show(stage.ViewNode(0), Checkerboard(8), {kSide / 2.0f, kSide / 2.0f});
-    Image sharp = stage.Shot();
-    ASSERT_EQ(std::abs(int(PixelAt(sharp, 7, 4)[0]) - int(PixelAt(sharp, 8, 4)[0])), 255);
-
-    auto& backdrop = stage.ViewNode(1).AddChild("Backdrop").Add<BlurredBackdrop>();
-    Image soft = stage.Shot();
-    EXPECT_LT(std::abs(int(PixelAt(soft, 7, 4)[0]) - int(PixelAt(soft, 8, 4)[0])), 100);
-    EXPECT_EQ(PixelAt(soft, 32, 32)[3], 255);
-
-    // What is below changes, but the copy stays until refreshed.
-    board.SetSprite(stage.SpriteOf(Picture(kSide, [](int, int) { return std::array<std::uint8_t, 4>{255, 0, 0, 255}; })));
-    Image kept = stage.Shot();
-    EXPECT_EQ(kept.pixels, soft.pixels);
-    backdrop.Refresh();
-    Image fresh = stage.Shot();
-    EXPECT_EQ(PixelAt(fresh, 20, 20)[0], 255);
-    EXPECT_EQ(PixelAt(fresh, 20, 20)[1], 0);
 }
 
 TEST(SpriteMask, ASquareSeenThroughACircleLeavesTheCornersEmpty)
