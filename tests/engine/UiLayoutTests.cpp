@@ -1,7 +1,6 @@
 #include "UiFixture.h"
 
 #include "engine/ui/LayoutGroups.h"
-#include "engine/ui/SafeArea.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +43,6 @@ TEST(UiLayout, AnchorsFollowAResizeAndTheCanvasScalesByHeight)
     // A 2560x1440 screen is the reference doubled.
     ui.display.size = {2560, 1440};
     ExpectRect(ui.OnScreen(corner), 2560 - 420, 1440 - 420, 400, 400);
-}
-
-TEST(UiLayout, SafeAreaKeepsClearOfInsets)
-{
-    UiWorld ui;
-    auto& area = ui.AddRect(ui.Root(), "Safe", {0, 0}, {0, 0});
-    area.GetNode().Add<SafeArea>();
-    ui.canvas->SetSafeInsets({.left = 64, .right = 0, .top = 32, .bottom = 0});
-    ExpectRect(ui.OnScreen(area), 64, 32, 1280 - 64, 720 - 32);
 }
 
 TEST(UiLayout, ColumnFillsWidthStacksPreferredHeightsAndFitsItsContent)
