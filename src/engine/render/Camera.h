@@ -16,8 +16,6 @@ public:
         _size = size;
         MarkChanged();
     }
-    void SetMask(unsigned mask) { _mask = mask; }
-    unsigned Mask() const override { return _mask; }
     // The colour the screen is cleared to before this camera draws, if any.
     std::optional<Color> Background() const { return _background; }
     void SetBackground(std::optional<Color> background) { _background = background; }
@@ -32,7 +30,6 @@ public:
 
 private:
     float _size = 5;
-    unsigned _mask = ~0u;
     std::optional<Color> _background;
 };
 

@@ -64,8 +64,6 @@ public:
     }
     virtual glm::mat4 WorldToPixels(Size screen) const = 0;
     virtual Order DrawOrder() const = 0;
-    // Layers this view shows (camera views only).
-    virtual unsigned Mask() const { return ~0u; }
 
 private:
     int _depth = 0;

@@ -26,10 +26,9 @@ void GatherByDepth(const Node& node, const View& view, std::vector<Item>& out)
         if (auto* other = dynamic_cast<View*>(c.get()); other && other != &view && other->ActiveAndEnabled())
             return;
     }
-    if (node.Layer() & view.Mask())
-        for (auto& c : node.Components())
-            if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->ActiveAndEnabled())
-                out.push_back({d, node.WorldPosition().z, out.size()});
+    for (auto& c : node.Components())
+        if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->ActiveAndEnabled())
+            out.push_back({d, node.WorldPosition().z, out.size()});
     for (auto& child : node.Children())
         GatherByDepth(*child, view, out);
 }

@@ -23,7 +23,6 @@ Node& Node::AddChild(std::string name)
 {
     auto child = std::make_unique<Node>(*_scene, std::move(name));
     child->_parent = this;
-    child->_layer = _layer;
     Node& ref = *child;
     _children.push_back(std::move(child));
     _scene->MarkChanged();
@@ -249,15 +248,6 @@ glm::vec3 Node::WorldScale() const
 glm::vec3 Node::ToLocal(const glm::vec3& world) const
 {
     return glm::vec3(glm::inverse(WorldMatrix()) * glm::vec4(world, 1.0f));
-}
-
-void Node::SetLayer(unsigned layer, bool recursive)
-{
-    _layer = layer;
-    if (recursive)
-        for (auto& child : _children)
-            child->SetLayer(layer, true);
-    _scene->MarkChanged();
 }
 
 void Node::Destroy()

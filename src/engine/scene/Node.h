@@ -108,10 +108,6 @@ public:
     const glm::mat4& WorldMatrix() const;
     glm::vec3 ToLocal(const glm::vec3& world) const;
 
-    // Layer bits decide which camera draws the node.
-    unsigned Layer() const { return _layer; }
-    void SetLayer(unsigned layer, bool recursive = true);
-
     void Destroy();
     bool Destroying() const { return _destroying; }
 
@@ -130,7 +126,6 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     bool _active = true;
     bool _destroying = false;
-    unsigned _layer = 1;
     glm::vec3 _position{0.0f};
     glm::vec3 _rotation{0.0f};
     glm::vec3 _scale{1.0f};
