@@ -2,8 +2,6 @@
 
 #include "engine/render/Painter.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace mibble::engine {
 
 glm::vec2 SpriteRenderer::Size() const
@@ -29,17 +27,16 @@ void SpriteRenderer::Draw(Painter& painter, const glm::mat4& toPixels)
     glm::vec2 size = Size();
     glm::vec2 min = -_sprite->pivot * size;
     glm::vec2 max = min + size;
-    glm::mat4 m = _flipX ? glm::scale(toPixels, glm::vec3(-1, 1, 1)) : toPixels;
     float unitsPerPixel = 1.0f / _sprite->pixelsPerUnit;
     switch (_mode) {
     case Mode::Tiled:
-        painter.Tiled(m, min, max, *_sprite, Tint(), unitsPerPixel);
+        painter.Tiled(toPixels, min, max, *_sprite, Tint(), unitsPerPixel);
         break;
     case Mode::Sliced:
-        painter.SpriteQuad(m, min, max, *_sprite, Tint(), unitsPerPixel, _blend);
+        painter.SpriteQuad(toPixels, min, max, *_sprite, Tint(), unitsPerPixel);
         break;
     case Mode::Simple:
-        painter.Quad(m, min, max, _sprite->texture.get(), _sprite->rect, Tint(), _blend);
+        painter.Quad(toPixels, min, max, _sprite->texture.get(), _sprite->rect, Tint());
         break;
     }
 }

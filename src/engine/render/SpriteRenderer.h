@@ -22,8 +22,6 @@ public:
     // World size; the sprite's own size when unset.
     void SetSize(std::optional<glm::vec2> size) { _size = size, MarkChanged(); }
     glm::vec2 Size() const;
-    void SetFlipX(bool flip) { _flipX = flip, MarkChanged(); }
-    void SetBlend(BlendMode blend) { _blend = blend, MarkChanged(); }
 
     void Draw(Painter& painter, const glm::mat4& toPixels) override;
     std::optional<std::pair<glm::vec2, glm::vec2>> LocalRect() const override;
@@ -32,8 +30,6 @@ private:
     SpriteRef _sprite;
     Mode _mode = Mode::Simple;
     std::optional<glm::vec2> _size;
-    bool _flipX = false;
-    BlendMode _blend = BlendMode::Normal;
 };
 
 } // namespace mibble::engine
