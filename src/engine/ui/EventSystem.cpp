@@ -71,8 +71,6 @@ Subscription EventSystem::OnUnclaimed(std::function<void(const PointerEvent&)> h
 
 float EventSystem::DragThreshold() const
 {
-    if (_dragThreshold > 0)
-        return _dragThreshold;
     // A small hand wobbles while it presses: about 11 pixels on a 720-pixel screen, more on a larger one.
     IDisplay* display = _engine.Display();
     Size screen = display ? display->PixelSize() : Size{};

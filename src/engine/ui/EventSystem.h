@@ -17,8 +17,7 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // Pixels a pointer moves before a press becomes a drag; by default a share of the screen's shorter side.
-    void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
+    // Pixels a pointer moves before a press becomes a drag: a share of the screen's shorter side.
     float DragThreshold() const;
 
     // Pointers that went down where no canvas has a graphic, with what follows them, and the mouse moving over
@@ -53,7 +52,6 @@ private:
     Callbacks<PointerEvent> _unclaimed;
     std::map<int, Pointer> _pointers;
     Weak<Component> _focused;
-    float _dragThreshold = 0;
 };
 
 } // namespace mibble::engine

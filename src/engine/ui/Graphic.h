@@ -12,7 +12,6 @@ public:
     bool IsRaycastTarget() const { return _target == RaycastTarget::Yes; }
     void SetRaycastTarget(RaycastTarget target) { _target = target; }
     // Grows the area that takes a touch beyond the picture, in canvas units: small fingers miss.
-    float RaycastPadding() const { return _padding; }
     void SetRaycastPadding(float padding) { _padding = padding; }
     void SetColor(const Color& color) { SetTint(color); }
     const Color& GetColor() const { return Tint(); }

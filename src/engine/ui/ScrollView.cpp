@@ -160,10 +160,9 @@ void ScrollView::OnDrag(const PointerData& pointer)
     glm::vec2 position = _dragStartContent + pointer.LocalPosition(viewport->GetNode()) - _dragStartCursor;
     glm::vec2 offset = Offset(position - content->AnchoredPosition());
     position += offset;
-    if (_ends == ScrollEnds::Elastic)
-        for (int axis = 0; axis < 2; ++axis)
-            if (offset[axis] != 0)
-                position[axis] -= RubberDelta(offset[axis], viewport->Size()[axis]);
+    for (int axis = 0; axis < 2; ++axis)
+        if (offset[axis] != 0)
+            position[axis] -= RubberDelta(offset[axis], viewport->Size()[axis]);
     MoveTo(position);
 }
 
@@ -204,7 +203,7 @@ void ScrollView::Update(double deltaSeconds)
         for (int axis = 0; axis < 2; ++axis) {
             if (!Moves(axis))
                 continue;
-            if (_ends == ScrollEnds::Elastic && offset[axis] != 0) {
+            if (offset[axis] != 0) {
                 float target = position[axis] + offset[axis];
                 position[axis] = SmoothDamp(position[axis], target, _velocity[axis], elasticity, dt);
                 // The spring only nears its end: close enough is at rest.
@@ -216,13 +215,6 @@ void ScrollView::Update(double deltaSeconds)
                     _velocity[axis] = 0;
                 position[axis] += _velocity[axis] * dt;
             }
-        }
-        if (_ends == ScrollEnds::Clamped) {
-            glm::vec2 clamp = Offset(position - content->AnchoredPosition());
-            position += clamp;
-            for (int axis = 0; axis < 2; ++axis)
-                if (clamp[axis] != 0)
-                    _velocity[axis] = 0;
         }
         MoveTo(position);
     } else if (decelerationRate > 0) {

@@ -11,7 +11,6 @@
 namespace mibble::engine {
 
 enum class ScrollAxes { Horizontal, Vertical, Both };
-enum class ScrollEnds { Elastic, Clamped };
 
 class ScrollView : public Component, public IDragHandler, public IScrollHandler {
 public:
@@ -19,7 +18,6 @@ public:
     ScrollView(RectTransform& viewport, RectTransform& content) : _viewport(viewport), _content(content) {}
 
     void SetAxes(ScrollAxes axes) { _axes = axes; }
-    void SetEnds(ScrollEnds ends) { _ends = ends; }
     // Roughly the seconds an over-pull takes to spring back.
     float elasticity = 0.1f;
     // The share of its speed a flick keeps after a second; 0 stops it when the finger lifts.
@@ -64,7 +62,6 @@ private:
 
     Weak<RectTransform> _viewport, _content;
     ScrollAxes _axes = ScrollAxes::Vertical;
-    ScrollEnds _ends = ScrollEnds::Elastic;
     glm::vec2 _velocity{0, 0};
     glm::vec2 _previous{0, 0};
     glm::vec2 _dragStartCursor{0, 0}, _dragStartContent{0, 0};
