@@ -43,9 +43,8 @@ public:
     void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1, StateTriggers triggers = StateTriggers::Keep);
     void AddTransition(AnimatorTransition transition);
 
-    // A trigger stays set until a transition uses it or it is reset.
+    // A trigger stays set until a transition uses it or a state that drops triggers is playing.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
-    void ResetTrigger(const std::string& name) { _triggers.erase(name); }
     bool TriggerSet(const std::string& name) const { return _triggers.contains(name); }
     void SetBool(const std::string& name, bool value) { _bools[name] = value; }
     bool GetBool(const std::string& name) const { return _bools.contains(name) && _bools.at(name); }

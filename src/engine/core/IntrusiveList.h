@@ -12,7 +12,6 @@ public:
     BasicListHook& operator=(const BasicListHook&) = delete;
     ~BasicListHook() { Unlink(); }
 
-    bool Linked() const { return _next != nullptr; }
     void Unlink()
     {
         if (!_next)

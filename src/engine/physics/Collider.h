@@ -28,7 +28,6 @@ public:
     ColliderKind Kind() const { return _kind; }
     void SetKind(ColliderKind kind) { _kind = kind, Rebuild(); }
     void SetMaterial(ColliderMaterial material) { _material = material, Rebuild(); }
-    const ColliderMaterial& Material() const { return _material; }
     // The body it belongs to; none when it stands alone.
     RigidBody* AttachedBody() const { return _attached.Get(); }
     bool OverlapPoint(glm::vec2 world) const;

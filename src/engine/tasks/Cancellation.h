@@ -32,7 +32,6 @@ struct CancelState {
 class CancellationToken {
 public:
     CancellationToken() = default;
-    bool CanBeCancelled() const { return _state != nullptr; }
     bool Cancelled() const { return _state && _state->cancelled; }
     void ThrowIfCancelled() const
     {

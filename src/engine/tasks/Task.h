@@ -79,7 +79,6 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task() { Reset(); }
 
-    bool Valid() const { return static_cast<bool>(_handle); }
     bool Done() const { return !_handle || _handle.done(); }
     bool Failed() const { return Error() != nullptr; }
     std::exception_ptr Error() const { return Done() && _handle ? _handle.promise().error : nullptr; }

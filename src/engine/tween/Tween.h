@@ -56,8 +56,6 @@ public:
     double Duration() const { return _duration; }
     // Delay plus every loop; infinite loops count once.
     double TotalDuration() const;
-    double Elapsed() const { return _time; }
-    Ease GetEase() const { return _ease; }
     PauseMode GetPauseMode() const { return _pauseMode; }
     bool InSequence() const { return _inSequence; }
     bool Targets(const std::weak_ptr<void>& token) const
