@@ -140,21 +140,16 @@ TEST(Tween, LoopsYoyoAndIncrementOnTheFrameClock)
     EXPECT_EQ(runner.Count(), 1u); // only the endless loop is left
 }
 
-TEST(Tween, PausedTweensKeepTheirOwnTime)
+TEST(Tween, APausedTweenKeepsItsOwnTime)
 {
     Scheduler scheduler;
     TweenRunner runner;
-    float paused = 0, free = 0;
+    float paused = 0;
     auto a = runner.Value(0, 1, 1.0, [&](float v) { paused = v; }, Ease::Linear);
-    runner.Value(0, 1, 1.0, [&](float v) { free = v; }, Ease::Linear)->SetPauseMode(PauseMode::IgnoresRunner);
     RunFor(runner, scheduler, 0.25);
-    runner.SetPaused(true);
-    RunFor(runner, scheduler, 0.5);
-    EXPECT_NEAR(paused, 0.25, 0.02);
-    EXPECT_NEAR(free, 0.75, 0.02);
-    runner.SetPaused(false);
     a->Pause();
     RunFor(runner, scheduler, 0.5);
+    EXPECT_NEAR(paused, 0.25, 0.02);
     a->Play();
     RunFor(runner, scheduler, 0.25);
     EXPECT_NEAR(paused, 0.5, 0.02);

@@ -20,7 +20,6 @@ TweenPtr Tween::SetLoops(int count, LoopType type)
 TweenPtr Tween::SetRelative() { return _relative = true, shared_from_this(); }
 TweenPtr Tween::From() { return _from = true, shared_from_this(); }
 TweenPtr Tween::OnComplete(std::function<void()> callback) { return _onComplete = std::move(callback), shared_from_this(); }
-TweenPtr Tween::SetPauseMode(PauseMode mode) { return _pauseMode = mode, shared_from_this(); }
 
 double Tween::TotalDuration() const { return _delay + _duration * (_loops < 0 ? 1 : _loops); }
 

@@ -16,8 +16,6 @@ class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
 
 enum class LoopType { Restart, Yoyo, Incremental };
-// Whether TweenRunner::SetPaused stops the tween.
-enum class PauseMode { FollowsRunner, IgnoresRunner };
 
 namespace detail {
 struct TweenWaiter : ListHook {
@@ -40,7 +38,6 @@ public:
     // Plays from the given value to the value found when the tween starts.
     TweenPtr From();
     TweenPtr OnComplete(std::function<void()> callback);
-    TweenPtr SetPauseMode(PauseMode mode);
 
     void Pause() { _paused = true; }
     void Play() { _paused = false; }
@@ -56,7 +53,6 @@ public:
     double Duration() const { return _duration; }
     // Delay plus every loop; infinite loops count once.
     double TotalDuration() const;
-    PauseMode GetPauseMode() const { return _pauseMode; }
     bool InSequence() const { return _inSequence; }
     bool Targets(const std::weak_ptr<void>& token) const
     {
@@ -116,7 +112,6 @@ private:
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     Ease _ease = kDefaultEase;
-    PauseMode _pauseMode = PauseMode::FollowsRunner;
     bool _relative = false;
     bool _from = false;
     bool _paused = false;

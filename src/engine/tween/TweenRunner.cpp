@@ -17,7 +17,7 @@ void TweenRunner::Update(double deltaSeconds)
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenPtr tween = _tweens[i];
-        if (tween->InSequence() || (_paused && tween->GetPauseMode() == PauseMode::FollowsRunner))
+        if (tween->InSequence())
             continue;
         tween->Advance(deltaSeconds);
     }

@@ -22,9 +22,6 @@ public:
     ~TweenRunner();
 
     void Update(double deltaSeconds);
-    // Stops every tween that follows the runner (the application pause); tweens that ignore it run on.
-    void SetPaused(bool paused) { _paused = paused; }
-    bool Paused() const { return _paused; }
 
     template <typename T> std::shared_ptr<T> Add(std::shared_ptr<T> tween)
     {
@@ -65,7 +62,6 @@ private:
                     double seconds, Ease ease);
 
     std::vector<TweenPtr> _tweens;
-    bool _paused = false;
     std::uint64_t _shakes = 0;
 };
 
