@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     if (options.verbose)
         engine::Log::SetSink(engine::StderrLog(engine::LogLevel::Verbose));
     try {
-        app::ResolveAppOptions(options, sizeText, argv[0]);
+        app::ResolveAppOptions(options, sizeText, app::RunningExecutable(argv[0]));
         if (notifyId >= 0 && platform::ShowReminder(options.dataDir, notifyId) == platform::ReminderOutcome::NotOpened)
             return 0;
         auto settings = app::Settings::Load(options.settingsFile);

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return parser.exit(e);
     }
     try {
-        app::ResolveAppOptions(options, sizeText, argv[0]);
+        app::ResolveAppOptions(options, sizeText, app::RunningExecutable(argv[0]));
         drive::Driver driver(options, driverOptions);
         for (std::string line; std::getline(std::cin, line);)
             std::cout << driver.Execute(line).dump() << std::endl;

@@ -66,4 +66,11 @@ void ResolveAppOptions(AppOptions& options, const std::string& sizeText, const s
     }
 }
 
+std::filesystem::path RunningExecutable(const char* argv0)
+{
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path(argv0) : self;
+}
+
 } // namespace mibble::app

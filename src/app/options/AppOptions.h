@@ -27,5 +27,7 @@ struct AppOptions {
 void AddAppOptions(CLI::App& parser, AppOptions& options, std::string& sizeText);
 // Throws std::invalid_argument with a one-line message on a bad value.
 void ResolveAppOptions(AppOptions& options, const std::string& sizeText, const std::filesystem::path& executable);
+// The program's own file, wherever it was started from: a name found on PATH says nothing of where it lies.
+std::filesystem::path RunningExecutable(const char* argv0);
 
 } // namespace mibble::app
