@@ -33,14 +33,6 @@ void TweenRunner::KillOf(const Lifetime& target)
             tween->Kill();
 }
 
-void TweenRunner::KillAll()
-{
-    auto snapshot = _tweens;
-    for (auto& tween : snapshot)
-        tween->Kill();
-    _tweens.clear();
-}
-
 std::size_t TweenRunner::Count() const
 {
     return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->Active() && !t->InSequence(); }));

@@ -30,23 +30,18 @@ public:
     }
     // Kills every tween of that target.
     void KillOf(const Lifetime& target);
-    void KillAll();
     std::size_t Count() const;
 
     // Node transforms; Move works in world space.
     TweenPtr Move(Node& node, glm::vec3 to, double seconds, Ease ease = kDefaultEase);
     TweenPtr MoveX(Node& node, float to, double seconds, Ease ease = kDefaultEase);
-    TweenPtr MoveY(Node& node, float to, double seconds, Ease ease = kDefaultEase);
     TweenPtr LocalMove(Node& node, glm::vec3 to, double seconds, Ease ease = kDefaultEase);
     TweenPtr Scale(Node& node, glm::vec3 to, double seconds, Ease ease = kDefaultEase);
     TweenPtr Scale(Node& node, float to, double seconds, Ease ease = kDefaultEase) { return Scale(node, glm::vec3(to), seconds, ease); }
     // Degrees about x, y and z.
     TweenPtr Rotate(Node& node, glm::vec3 to, double seconds, Ease ease = kDefaultEase);
-    TweenPtr PunchPosition(Node& node, glm::vec3 punch, double seconds, int vibrato = 10, float elasticity = 1);
     TweenPtr PunchScale(Node& node, glm::vec3 punch, double seconds, int vibrato = 10, float elasticity = 1);
-    TweenPtr PunchRotation(Node& node, glm::vec3 punch, double seconds, int vibrato = 10, float elasticity = 1);
     TweenPtr ShakePosition(Node& node, glm::vec3 strength, double seconds, int vibrato = 10);
-    TweenPtr ShakeScale(Node& node, glm::vec3 strength, double seconds, int vibrato = 10);
 
     TweenPtr Fade(TintTarget target, float alpha, double seconds, Ease ease = kDefaultEase);
     TweenPtr Colour(TintTarget target, Color to, double seconds, Ease ease = kDefaultEase);

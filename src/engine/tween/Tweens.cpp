@@ -35,17 +35,6 @@ TweenPtr TweenRunner::MoveX(Node& node, float to, double seconds, Ease ease)
     return Add(std::make_shared<ValueTween<float>>(get, set, to, seconds, node.Token()))->SetEase(ease);
 }
 
-TweenPtr TweenRunner::MoveY(Node& node, float to, double seconds, Ease ease)
-{
-    Node* n = &node;
-    auto get = [n] { return n->WorldPosition().y; };
-    auto set = [n](const float& y) {
-        glm::vec3 p = n->WorldPosition();
-        n->SetWorldPosition({p.x, y, p.z});
-    };
-    return Add(std::make_shared<ValueTween<float>>(get, set, to, seconds, node.Token()))->SetEase(ease);
-}
-
 TweenPtr TweenRunner::LocalMove(Node& node, glm::vec3 to, double seconds, Ease ease)
 {
     Node* n = &node;
@@ -71,13 +60,6 @@ TweenPtr TweenRunner::Offset(OffsetKind kind, Node& node, OffsetTween::Getter ge
                                              ++_shakes, node.Token()));
 }
 
-TweenPtr TweenRunner::PunchPosition(Node& node, glm::vec3 punch, double seconds, int vibrato, float elasticity)
-{
-    Node* n = &node;
-    return Offset(OffsetKind::Punch, node, [n] { return n->LocalPosition(); }, [n](const glm::vec3& p) { n->SetLocalPosition(p); },
-                  punch, seconds, vibrato, elasticity);
-}
-
 TweenPtr TweenRunner::PunchScale(Node& node, glm::vec3 punch, double seconds, int vibrato, float elasticity)
 {
     Node* n = &node;
@@ -85,24 +67,10 @@ TweenPtr TweenRunner::PunchScale(Node& node, glm::vec3 punch, double seconds, in
                   punch, seconds, vibrato, elasticity);
 }
 
-TweenPtr TweenRunner::PunchRotation(Node& node, glm::vec3 punch, double seconds, int vibrato, float elasticity)
-{
-    Node* n = &node;
-    return Offset(OffsetKind::Punch, node, [n] { return n->LocalRotation(); }, [n](const glm::vec3& r) { n->SetLocalRotation(r); },
-                  punch, seconds, vibrato, elasticity);
-}
-
 TweenPtr TweenRunner::ShakePosition(Node& node, glm::vec3 strength, double seconds, int vibrato)
 {
     Node* n = &node;
     return Offset(OffsetKind::Shake, node, [n] { return n->LocalPosition(); }, [n](const glm::vec3& p) { n->SetLocalPosition(p); },
-                  strength, seconds, vibrato, 1);
-}
-
-TweenPtr TweenRunner::ShakeScale(Node& node, glm::vec3 strength, double seconds, int vibrato)
-{
-    Node* n = &node;
-    return Offset(OffsetKind::Shake, node, [n] { return n->LocalScale(); }, [n](const glm::vec3& s) { n->SetLocalScale(s); },
                   strength, seconds, vibrato, 1);
 }
 
