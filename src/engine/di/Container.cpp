@@ -41,18 +41,11 @@ void* Container::Instance(Single& single, const std::function<void*(void*)>& cas
 void Container::Initialize()
 {
     for (auto& single : _order)
-        if (single->initializable || single->tickable || single->disposable)
+        if (single->initializable || single->disposable)
             Instance(*single, [](void* p) { return p; });
     for (auto& single : _order)
         if (single->initializable)
             single->initializable(single->instance.get())->Initialize();
-}
-
-void Container::Tick()
-{
-    for (auto& single : _order)
-        if (single->tickable && single->instance)
-            single->tickable(single->instance.get())->Tick();
 }
 
 void Container::Dispose()

@@ -17,10 +17,6 @@ struct Initializable {
     virtual ~Initializable() = default;
     virtual void Initialize() = 0;
 };
-struct Tickable {
-    virtual ~Tickable() = default;
-    virtual void Tick() = 0;
-};
 struct Disposable {
     virtual ~Disposable() = default;
     virtual void Dispose() = 0;
@@ -106,7 +102,6 @@ public:
 
     // Makes every single that has a hook and runs the initialise hooks, in binding order.
     void Initialize();
-    void Tick();
     // Runs the dispose hooks in binding order, then destroys the singles this container made, newest first.
     void Dispose();
 
@@ -128,7 +123,6 @@ private:
         const char* type = "";
         bool making = false;
         std::function<Initializable*(void*)> initializable;
-        std::function<Tickable*(void*)> tickable;
         std::function<Disposable*(void*)> disposable;
     };
     struct Entry {
@@ -140,8 +134,6 @@ private:
     {
         if constexpr (std::is_base_of_v<Initializable, T>)
             s.initializable = [](void* p) -> Initializable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<Tickable, T>)
-            s.tickable = [](void* p) -> Tickable* { return static_cast<T*>(p); };
         if constexpr (std::is_base_of_v<Disposable, T>)
             s.disposable = [](void* p) -> Disposable* { return static_cast<T*>(p); };
     }
