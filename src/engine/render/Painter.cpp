@@ -81,16 +81,6 @@ void Painter::Mesh(const glm::mat4& toPixels, std::span<const glm::vec2> positio
     Flush(texture, blend);
 }
 
-void Painter::Blit(ITexture* texture, PixelRect to, Color color, BlendMode blend)
-{
-    float x0 = float(to.x), y0 = float(to.y), x1 = float(to.x + to.width), y1 = float(to.y + to.height);
-    float a = color.a;
-    float r = color.r * a, g = color.g * a, b = color.b * a;
-    _vertices = {{x0, y0, r, g, b, a, 0, 0}, {x1, y0, r, g, b, a, 1, 0}, {x1, y1, r, g, b, a, 1, 1}, {x0, y1, r, g, b, a, 0, 1}};
-    _indices = {0, 1, 2, 0, 2, 3};
-    _display.DrawTriangles(texture, _vertices, _indices, blend);
-}
-
 void Painter::PushTarget(ITexture* target)
 {
     _targets.push_back(target);

@@ -34,10 +34,6 @@ public:
     void Mesh(const glm::mat4& toPixels, std::span<const glm::vec2> positions, std::span<const glm::vec2> uvs,
               std::span<const Color> colors, std::span<const int> indices, ITexture* texture, BlendMode blend = BlendMode::Normal);
 
-    // The whole texture over a pixel rectangle of the current target (y down). The opacity stack is not applied, so
-    // passes between targets stay exact; fold Opacity() into the colour when drawing for the screen.
-    void Blit(ITexture* texture, PixelRect to, Color color = {}, BlendMode blend = BlendMode::Normal);
-
     // Draws go to `target` until the matching pop; the clip is lifted meanwhile, as targets have their own pixels.
     void PushTarget(ITexture* target);
     void PopTarget();
