@@ -27,12 +27,6 @@ TweenPtr Sequence::Join(TweenPtr tween)
     return shared_from_this();
 }
 
-TweenPtr Sequence::Insert(double at, TweenPtr tween)
-{
-    Place(at, std::move(tween));
-    return shared_from_this();
-}
-
 TweenPtr Sequence::AppendInterval(double seconds)
 {
     SetDuration(Duration() + seconds);

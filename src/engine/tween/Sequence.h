@@ -14,7 +14,6 @@ public:
     TweenPtr Append(TweenPtr tween);
     // Alongside the last appended tween.
     TweenPtr Join(TweenPtr tween);
-    TweenPtr Insert(double at, TweenPtr tween);
     TweenPtr AppendInterval(double seconds);
     TweenPtr AppendCallback(std::function<void()> callback);
     // Runs once each time the timeline passes `at` going forward.
