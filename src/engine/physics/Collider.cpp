@@ -96,8 +96,6 @@ void Collider::Follow()
         _body->SetTransform({p.x, p.y}, angle);
 }
 
-bool Collider::OverlapPoint(glm::vec2 world) const { return _fixture && _fixture->TestPoint({world.x, world.y}); }
-
 Collider::Outline BoxCollider::Shape() const
 {
     glm::vec2 h = _size * 0.5f;

@@ -30,7 +30,6 @@ public:
     void SetMaterial(ColliderMaterial material) { _material = material, Rebuild(); }
     // The body it belongs to; none when it stands alone.
     RigidBody* AttachedBody() const { return _attached.Get(); }
-    bool OverlapPoint(glm::vec2 world) const;
     void Rebuild();
 
 protected:

@@ -112,13 +112,6 @@ glm::vec2 RigidBody::Velocity() const
     return {v.x, v.y};
 }
 
-void RigidBody::SetVelocity(glm::vec2 velocity)
-{
-    _velocity = velocity;
-    if (_body)
-        _body->SetLinearVelocity({velocity.x, velocity.y});
-}
-
 float RigidBody::AngularVelocity() const { return glm::degrees(_body ? _body->GetAngularVelocity() : _angularVelocity); }
 
 void RigidBody::SetAngularVelocity(float degreesPerSecond)
@@ -128,14 +121,6 @@ void RigidBody::SetAngularVelocity(float degreesPerSecond)
         _body->SetAngularVelocity(_angularVelocity);
 }
 
-void RigidBody::AddImpulse(glm::vec2 impulse)
-{
-    if (!_body && _world)
-        _world->Build();
-    if (_body)
-        _body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
-}
-
 void RigidBody::SetSleeping(bool sleeping)
 {
     if (!_body && _world)
@@ -143,7 +128,5 @@ void RigidBody::SetSleeping(bool sleeping)
     if (_body)
         _body->SetAwake(!sleeping);
 }
-
-bool RigidBody::Sleeping() const { return _body && !_body->IsAwake(); }
 
 } // namespace mibble::engine

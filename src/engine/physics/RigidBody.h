@@ -25,13 +25,10 @@ public:
     void SetGravityScale(float scale);
     void SetRotationConstraint(RotationConstraint constraint);
     glm::vec2 Velocity() const;
-    void SetVelocity(glm::vec2 velocity);
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
-    void AddImpulse(glm::vec2 impulse);
     // A sleeping body stands still until woken or touched.
     void SetSleeping(bool sleeping);
-    bool Sleeping() const;
 
     b2Body* Body() const { return _body; }
 
