@@ -42,7 +42,8 @@ struct SceneMakers {
     engine::TweenRunner& tweens;
 };
 
-// Builds the scene under `parent`, centred on it, in world units of a hundred reference pixels.
-FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers);
+// Builds the scene under `parent`, centred on it, in world units of a hundred reference pixels; `lead` units of
+// its base lie to its left, for a stage that slides in that far.
+FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers, float lead);
 
 } // namespace mibble::games::colors

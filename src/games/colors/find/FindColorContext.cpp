@@ -47,7 +47,7 @@ void FindColorContext::SetUpScene()
 {
     try {
         _backgrounds.SetUpCameraBackgroundColor(_look.stageKey);
-        _background = CreateFindColorBackground(*_backgroundParent, _backgrounds.GetBackground(_look.backgroundIndex), _makers);
+        _background = CreateFindColorBackground(*_backgroundParent, _backgrounds.GetBackground(_look.backgroundIndex), _makers, ShowXMove);
         _levelColor = _background->Colors();
         // The celebration is in the colour just learnt.
         if (_particle) {

@@ -30,11 +30,20 @@ engine::SpriteRenderer& AddPicture(engine::Node& node, engine::SpriteRef sprite,
 
 } // namespace
 
-FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers)
+FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers, float lead)
 {
     auto& root = parent.AddChild("FindColorBackground");
     auto& background = root.Add<FindColorBackground>();
-    AddPicture(root.AddChild("Base"), makers.pictures.Load(scene.Base, kPixelsPerUnit), kBaseSize, 0);
+    auto base = makers.pictures.Load(scene.Base, kPixelsPerUnit);
+    AddPicture(root.AddChild("Base"), base, kBaseSize, 0);
+    // The road the scene comes in along: the base mirrored, then mirrored back, so each copy meets the next
+    // edge to edge and the child sees the meadow pan in rather than a bare field.
+    float width = kBaseSize.x / kReferencePerUnit;
+    for (int copy = 1; float(copy - 1) * width < lead; ++copy) {
+        auto& node = root.AddChild("Lead");
+        node.SetLocalPosition({-float(copy) * width, 0, 0});
+        AddPicture(node, base, kBaseSize, 0).SetFlipX(copy % 2 == 1);
+    }
     int order = 1;
     for (const auto& object : scene.Objects) {
         auto& node = root.AddChild(object.Object);
