@@ -3,6 +3,7 @@
 #include "content/provider/PackagedResources.h"
 #include "engine/assets/Pictures.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "games/figures/cards/FindFigureCard.h"
@@ -12,6 +13,8 @@
 #include "ui/screens/ScreenParts.h"
 #include "ui/theme/Plates.h"
 #include "ui/theme/Theme.h"
+
+#include <algorithm>
 
 namespace mibble::games::figures {
 
@@ -25,10 +28,29 @@ constexpr int kColumns = 4;
 constexpr int kRows = 2;
 // The shape takes this much of the card's side.
 constexpr float kShapeShare = 0.74f;
-// The grid sits a little low, clear of the home button's row.
+// The grid sits a little low, clear of the home button's row, and on a narrow screen no nearer the sides than
+// the button's column, shrinking to fit between them.
 constexpr float kGridY = -22;
+constexpr float kGridSides = 130;
 // The playroom's wall, so the fades are as soft as the room.
 constexpr engine::Color kTransit = engine::Color::Hex(0xDDF4F1);
+
+class GridFit final : public engine::Component {
+public:
+    GridFit(const engine::RectTransform& area, float width) : _area(area), _width(width) {}
+
+protected:
+    void LateUpdate(double) override
+    {
+        float scale = std::min(1.0f, (_area.Size().x - 2 * kGridSides) / _width);
+        if (scale > 0 && GetNode().LocalScale().x != scale)
+            GetNode().SetLocalScale({scale, scale, 1});
+    }
+
+private:
+    const engine::RectTransform& _area;
+    float _width;
+};
 
 engine::RectTransform& Rect(engine::Node& parent, std::string name, glm::vec2 size)
 {
@@ -112,10 +134,13 @@ navigation::ScreenTemplate FindFigureCardTemplate()
             auto& pause = container.Resolve<services::pause::IPauseManager>({}, kAsker);
 
             auto& root = parent.AddChild("FindFigureCard");
-            root.Add<engine::RectTransform>().Stretch();
+            auto& area = root.Add<engine::RectTransform>();
+            area.Stretch();
             ui::AddBackdrop(root, kit, "playroom");
-            auto& grid = Rect(root, "Cards", {kColumns * kCard + (kColumns - 1) * kGap, kRows * kCard + (kRows - 1) * kGap});
+            constexpr float kWidth = kColumns * kCard + (kColumns - 1) * kGap;
+            auto& grid = Rect(root, "Cards", {kWidth, kRows * kCard + (kRows - 1) * kGap});
             grid.SetAnchoredPosition({0, kGridY});
+            grid.GetNode().Add<GridFit>(area, kWidth);
             std::vector<FigureCard*> cards;
             for (int row = 0; row < kRows; ++row)
                 for (int column = 0; column < kColumns; ++column) {
