@@ -23,10 +23,11 @@ LEAD, GAP, TAIL = 1.4, 1.1, 0.6
 INK, CREAM = "#3A3160", "#FFF8EC"
 K = HEIGHT / 720  # video pixels per reference pixel
 REF_WIDTH = WIDTH / K
-# In reference pixels: the card's top left and scale, the picture's box on it, Mibble's foot and size.
-CARD_X, CARD_Y, CARD_SCALE = REF_WIDTH / 2 - 480, 140, 1.45
+# In reference pixels: the card's top left and scale, the picture's box on it, Mibble's foot and size. Both stay
+# inside the middle of the frame that a 4:3 screen keeps, the card clear of the home button's corner.
+CARD_X, CARD_Y, CARD_SCALE = REF_WIDTH / 2 - 340, 140, 1.45
 PICTURE_SIZE = 330
-MIBBLE_FOOT_X, MIBBLE_GROUND, MIBBLE_SCALE = REF_WIDTH / 2 + 300, 660, 1.08
+MIBBLE_FOOT_X, MIBBLE_GROUND, MIBBLE_SCALE = REF_WIDTH / 2 + 270, 660, 1.08
 
 SCENE_PREVIEW = ROOT / "tools" / "art" / "scene-preview"
 RIG_SOURCES = [rig_module.PREVIEW, Path(rig_module.__file__), ASSETS / "art" / "mibble" / "rig.json", *sorted((ASSETS / "art" / "mibble").glob("*.svg"))]

@@ -31,8 +31,8 @@ namespace {
 namespace theme = ui::theme;
 
 // Where the video draws its card, as fractions of the frame from its bottom left.
-constexpr glm::vec2 kVideoCardMin{113.f / 854, 1 - 378.f / 480};
-constexpr glm::vec2 kVideoCardMax{390.f / 854, 1 - 100.f / 480};
+constexpr glm::vec2 kVideoCardMin{206.f / 854, 1 - 378.f / 480};
+constexpr glm::vec2 kVideoCardMax{483.f / 854, 1 - 100.f / 480};
 // On a screen wider than the video, most of what covering it crops comes off the sky, so Mibble keeps his feet.
 constexpr float kVideoHeld = 0.25f;
 constexpr float kRim = 12;
