@@ -61,6 +61,12 @@ void Picture::Draw(Painter& painter, const glm::mat4& toPixels)
             DrawRadial(painter, toPixels, rect);
             return;
         }
+        // A bar with round ends keeps them as it grows, rather than showing its picture cut off.
+        if (_sprite && _sprite->Sliced() && _fill == FillMethod::Horizontal) {
+            rect.size.x *= _amount;
+            painter.SpriteQuad(toPixels, rect.min, rect.Max(), *_sprite, Tint(), unitsPerPixel);
+            return;
+        }
         if (_fill == FillMethod::Horizontal) {
             rect.size.x *= _amount;
             uv.z *= _amount;
