@@ -2,6 +2,8 @@
 
 #include "engine/render/Painter.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace mibble::engine {
 
 glm::vec2 SpriteRenderer::Size() const
@@ -27,16 +29,17 @@ void SpriteRenderer::Draw(Painter& painter, const glm::mat4& toPixels)
     glm::vec2 size = Size();
     glm::vec2 min = -_sprite->pivot * size;
     glm::vec2 max = min + size;
+    glm::mat4 m = _flipX ? glm::scale(toPixels, glm::vec3(-1, 1, 1)) : toPixels;
     float unitsPerPixel = 1.0f / _sprite->pixelsPerUnit;
     switch (_mode) {
     case Mode::Tiled:
-        painter.Tiled(toPixels, min, max, *_sprite, Tint(), unitsPerPixel);
+        painter.Tiled(m, min, max, *_sprite, Tint(), unitsPerPixel);
         break;
     case Mode::Sliced:
-        painter.SpriteQuad(toPixels, min, max, *_sprite, Tint(), unitsPerPixel);
+        painter.SpriteQuad(m, min, max, *_sprite, Tint(), unitsPerPixel);
         break;
     case Mode::Simple:
-        painter.Quad(toPixels, min, max, _sprite->texture.get(), _sprite->rect, Tint());
+        painter.Quad(m, min, max, _sprite->texture.get(), _sprite->rect, Tint());
         break;
     }
 }

@@ -22,6 +22,8 @@ public:
     // World size; the sprite's own size when unset.
     void SetSize(std::optional<glm::vec2> size) { _size = size, MarkChanged(); }
     glm::vec2 Size() const;
+    // Mirrored left to right about the pivot.
+    void SetFlipX(bool flip) { _flipX = flip, MarkChanged(); }
 
     void Draw(Painter& painter, const glm::mat4& toPixels) override;
     std::optional<std::pair<glm::vec2, glm::vec2>> LocalRect() const override;
@@ -30,6 +32,7 @@ private:
     SpriteRef _sprite;
     Mode _mode = Mode::Simple;
     std::optional<glm::vec2> _size;
+    bool _flipX = false;
 };
 
 } // namespace mibble::engine
