@@ -1,8 +1,11 @@
 #include "UiFixture.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroups.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace mibble::engine;
 using namespace mibble::engine::testing;
@@ -85,6 +88,132 @@ TEST(UiLayout, GridFitsAsManyColumnsAsTheWidthHoldsAndCentresTheBlock)
     ExpectRect(cell(2), box.x + 235, box.y, 100, 100);
     ExpectRect(cell(3), box.x + 15, box.y + 110, 100, 100);
     EXPECT_FLOAT_EQ(layout.PreferredHeight(350), 210);
+}
+
+// A row that counts how often it is arranged.
+class CountedRow : public HorizontalLayout {
+public:
+    int arranged = 0;
+    void Arrange() override
+    {
+        ++arranged;
+        HorizontalLayout::Arrange();
+    }
+};
+
+// Where everything under the canvas stands, by path.
+std::map<std::string, std::pair<glm::vec3, glm::vec2>> Placement(const Node& node, const std::string& path = "")
+{
+    std::map<std::string, std::pair<glm::vec3, glm::vec2>> out;
+    for (auto& child : node.Children()) {
+        std::string at = path + "/" + child->Name() + "#" + std::to_string(child->SiblingIndex());
+        auto* rect = child->Get<RectTransform>();
+        out[at] = {child->LocalPosition(), rect ? rect->Size() : glm::vec2(0)};
+        out.merge(Placement(*child, at));
+    }
+    return out;
+}
+
+// A row of three labels sized to their text, in a column that fits its content, inside a plain node; and a second
+// row off to the side that nothing touches.
+struct Rows {
+    UiWorld ui;
+    RectTransform* column;
+    CountedRow* row;
+    CountedRow* untouched;
+    Node* plain;
+
+    Rows()
+    {
+        plain = &ui.Root().AddChild("Plain");
+        column = &ui.AddRect(*plain, "Column", {0, 100}, {600, 0});
+        auto& stack = column->GetNode().Add<VerticalLayout>();
+        stack.childHeight = ChildSize::Preferred;
+        column->GetNode().Add<ContentSizeFitter>().vertical = Fit::Preferred;
+        auto& rowRect = ui.AddRect(column->GetNode(), "Row", {0, 0}, {600, 10});
+        row = &rowRect.GetNode().Add<CountedRow>();
+        row->childWidth = ChildSize::Preferred;
+        row->childHeight = ChildSize::Preferred;
+        row->spacing = 10;
+        for (const char* word : {"one", "two", "three"}) {
+            auto& label = ui.AddRect(rowRect.GetNode(), word, {0, 0}, {10, 10}).GetNode().Add<Label>(ui.face);
+            label.SetFontSize(20);
+            label.SetText(word);
+        }
+        untouched = &ui.AddRect(ui.Root(), "Aside", {0, -200}, {300, 50}).GetNode().Add<CountedRow>();
+        ui.AddRect(untouched->GetNode(), "Cell", {0, 0}, {40, 40});
+        Settle();
+    }
+    // A change is taken up over a pass or two, as the frames go by.
+    void Settle()
+    {
+        for (int pass = 0; pass < 3; ++pass)
+            ui.canvas->Layout();
+    }
+    Node& Word(std::size_t i) { return row->GetNode().Child(i); }
+    Label& WordLabel(std::size_t i) { return *Word(i).Get<Label>(); }
+};
+
+TEST(UiLayout, AnUnchangedTreeIsNotLaidOutAgain)
+{
+    Rows rows;
+    int arranged = rows.row->arranged, aside = rows.untouched->arranged;
+    rows.ui.Frame(5);
+    rows.Settle();
+    EXPECT_EQ(rows.row->arranged, arranged);
+    EXPECT_EQ(rows.untouched->arranged, aside);
+}
+
+// Each change is laid out again along its own branch only, and lands where laying out the whole tree would put it.
+TEST(UiLayout, AChangeIsLaidOutAgainWhereItIsAsAWholePassWould)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Rows&)> change;
+        bool moves = true;      // something ends up somewhere else
+        bool rearranges = true; // the row of words is arranged again
+    };
+    const Case cases[] = {
+        {"longer text", [](Rows& r) { r.WordLabel(0).SetText("seventeen"); }},
+        {"bigger font", [](Rows& r) { r.WordLabel(1).SetFontSize(40); }},
+        {"word hidden", [](Rows& r) { r.Word(1).SetActive(false); }},
+        {"word added", [](Rows& r) { r.ui.AddRect(r.row->GetNode(), "four", {0, 0}, {50, 30}); }},
+        {"words reordered", [](Rows& r) { r.Word(2).SetSiblingIndex(0); }},
+        {"word removed", [](Rows& r) { r.Word(0).Destroy(); }},
+        {"element says", [](Rows& r) { r.Word(0).Add<LayoutElement>().preferredWidth = 300; }},
+        {"setting changed", [](Rows& r) { r.row->spacing = 40, r.row->MarkLayoutChanged(); }},
+        {"column narrowed", [](Rows& r) { r.column->SetSizeDelta({200, 0}); }},
+        // The column moves with its plain parent's offset; its size, and so its row, stay as they were.
+        {"plain node moved", [](Rows& r) { r.plain->SetLocalPosition({30, -40, 0}); }, true, false},
+        // A rectangle's node moved by hand goes back where its anchors say.
+        {"rectangle pushed", [](Rows& r) { r.Word(0).SetLocalPosition({999, 999, 0}); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows rows;
+        auto before = Placement(rows.ui.Root());
+        int arranged = rows.row->arranged, aside = rows.untouched->arranged;
+        c.change(rows);
+        rows.ui.Frame(); // a removal takes effect at the end of the frame
+        rows.Settle();
+        auto after = Placement(rows.ui.Root());
+        EXPECT_EQ(after != before, c.moves);
+        EXPECT_EQ(rows.row->arranged > arranged, c.rearranges);
+        EXPECT_EQ(rows.untouched->arranged, aside);
+        for (auto& child : rows.ui.Root().Children())
+            LayoutTree(*child, rows.ui.canvas->Bounds(), true);
+        EXPECT_EQ(Placement(rows.ui.Root()), after);
+    }
+}
+
+TEST(UiLayout, ANewScaleLaysOutEverythingAgain)
+{
+    Rows rows;
+    // Twice the pixels in each direction: the same canvas units, but text is measured in pixels.
+    int aside = rows.untouched->arranged;
+    rows.ui.display.size = {2560, 1440};
+    rows.Settle();
+    EXPECT_GT(rows.untouched->arranged, aside);
 }
 
 } // namespace

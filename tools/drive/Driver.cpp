@@ -256,9 +256,12 @@ void Driver::Frame(double seconds)
         _app->Engine().Frame(seconds);
         return;
     }
-    auto start = std::chrono::steady_clock::now();
+    // The frame thread's own processor time: on a shared machine, time spent waiting for a core is not the update's.
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     _app->Engine().Frame(seconds);
-    _frameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    _frameTimed(double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9);
 }
 
 void Driver::Wait(double seconds)

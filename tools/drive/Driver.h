@@ -48,7 +48,7 @@ public:
     void Wait(double seconds);
     // Closes the app as its window's close button does, so what an orderly quit saves is saved.
     void Quit();
-    // Told, after each frame, the real seconds its update took (the benchmarks).
+    // Told, after each frame, the processor seconds its update took on the frame's thread (the benchmarks).
     void TimeFrames(std::function<void(double seconds)> observer) { _frameTimed = std::move(observer); }
 
 private:

@@ -59,6 +59,8 @@ public:
     virtual float PictureScale() const { return 1.0f; }
     virtual std::shared_ptr<ITexture> CreateReducedTexture(const Image& image, Size /*logical*/) { return CreateTexture(image); }
     virtual void UpdateTexture(ITexture& texture, const Image& image) = 0;
+    // Sends only `area` of the picture (in its pixels), for small changes to a large one.
+    virtual void UpdateTextureArea(ITexture& texture, const Image& image, PixelRect /*area*/) { UpdateTexture(texture, image); }
     virtual std::shared_ptr<ITexture> CreateTarget(Size size) = 0;
 
     // Draws go to the target, or to the screen when none is set.

@@ -19,7 +19,7 @@ PaintableTexture::PaintableTexture(IDisplay& display, Size size, Color fill, flo
     _image.pixels.resize(std::size_t(_image.width) * _image.height * 4);
     Fill(fill);
     _sprite = MakeSprite(display.CreateTexture(_image), "painting", pixelsPerUnit);
-    _changed = false;
+    _changed = {};
 }
 
 void PaintableTexture::Fill(Color color)
@@ -27,7 +27,7 @@ void PaintableTexture::Fill(Color color)
     std::uint8_t px[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     for (std::size_t i = 0; i < _image.pixels.size(); i += 4)
         std::copy(px, px + 4, &_image.pixels[i]);
-    _changed = true;
+    Touched(0, 0, _image.width - 1, _image.height - 1);
 }
 
 void PaintableTexture::Stamp(glm::vec2 at, const Brush& brush)
@@ -59,7 +59,18 @@ void PaintableTexture::Stamp(glm::vec2 at, const Brush& brush)
                 p[c] = Byte((src[c] * sa + p[c] / 255.0f * da * (1 - sa)) / oa);
             p[3] = Byte(oa);
         }
-    _changed = true;
+    Touched(x0, y0, x1, y1);
+}
+
+void PaintableTexture::Touched(int x0, int y0, int x1, int y1)
+{
+    if (x1 < x0 || y1 < y0)
+        return;
+    if (_changed.width > 0) {
+        x0 = std::min(x0, _changed.x), y0 = std::min(y0, _changed.y);
+        x1 = std::max(x1, _changed.x + _changed.width - 1), y1 = std::max(y1, _changed.y + _changed.height - 1);
+    }
+    _changed = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 void PaintableTexture::BeginStroke(glm::vec2 at, const Brush& brush)
@@ -97,10 +108,10 @@ Color PaintableTexture::PixelAt(int x, int y) const
 
 bool PaintableTexture::Apply()
 {
-    if (!_changed)
+    if (!Changed())
         return false;
-    _display.UpdateTexture(*_sprite->texture, _image);
-    _changed = false;
+    _display.UpdateTextureArea(*_sprite->texture, _image, _changed);
+    _changed = {};
     return true;
 }
 

@@ -1,5 +1,5 @@
 // A picture kept in memory that code paints on with a soft round brush, shown through a sprite. Points are texture
-// pixels, y down. Painting only marks it changed; Apply sends it to the GPU once for a whole batch of strokes.
+// pixels, y down. Painting only marks it changed; Apply sends what changed to the GPU once for a whole batch of strokes.
 #pragma once
 #include "engine/ports/Display.h"
 #include "engine/render/Color.h"
@@ -37,15 +37,18 @@ public:
     // Straight colour of a pixel; points outside take the nearest edge pixel.
     Color PixelAt(int x, int y) const;
 
-    bool Changed() const { return _changed; }
-    // Uploads the picture if it changed; true when it did (whatever shows it must then be redrawn).
+    bool Changed() const { return _changed.width > 0; }
+    // Uploads the part of the picture that changed; true when there was one (whatever shows it must then be redrawn).
     bool Apply();
 
 private:
+    void Touched(int x0, int y0, int x1, int y1);
+
     IDisplay& _display;
     Image _image;
     SpriteRef _sprite;
-    bool _changed = false;
+    // The pixels changed since the last upload.
+    PixelRect _changed;
     glm::vec2 _strokeAt{0};
     float _strokeCarry = 0;
 };

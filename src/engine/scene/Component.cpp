@@ -12,6 +12,7 @@ void Component::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    _node->DirtyLayout();
     if (!_node->ActiveInHierarchy() || _node->Destroying())
         return;
     if (enabled) {
@@ -30,5 +31,11 @@ void Component::SetEnabled(bool enabled)
 bool Component::ActiveAndEnabled() const { return _live; }
 
 void Component::MarkChanged() const { _node->GetScene().MarkChanged(); }
+
+void Component::MarkLayoutChanged() const
+{
+    _node->DirtyLayout();
+    MarkChanged();
+}
 
 } // namespace mibble::engine

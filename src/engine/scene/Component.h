@@ -23,6 +23,8 @@ public:
     // Work owned by this component: destroyed where it waits when the component dies.
     TaskScope& Tasks() { return _tasks; }
     void MarkChanged() const;
+    // Also what it measures or how it places changed: the layout runs again here and above.
+    void MarkLayoutChanged() const;
 
 protected:
     virtual void Awake() {}

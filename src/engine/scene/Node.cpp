@@ -25,6 +25,7 @@ Node& Node::AddChild(std::string name)
     child->_parent = this;
     Node& ref = *child;
     _children.push_back(std::move(child));
+    DirtyLayout();
     _scene->MarkChanged();
     return ref;
 }
@@ -35,6 +36,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition)
         return;
     glm::vec3 world = WorldPosition();
     bool wasActive = ActiveInHierarchy();
+    _parent->DirtyLayout();
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
@@ -47,6 +49,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition)
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive)
         Activate(nowActive);
+    DirtyLayout();
     _scene->MarkChanged();
 }
 
@@ -68,6 +71,7 @@ void Node::SetSiblingIndex(std::size_t index)
     auto self = std::move(s[from]);
     s.erase(s.begin() + static_cast<std::ptrdiff_t>(from));
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    _parent->DirtyLayout();
     _scene->MarkChanged();
 }
 
@@ -106,6 +110,7 @@ void Node::AddComponent(std::unique_ptr<Component> component)
         if (c._enabled && !c._live && !_destroying && ActiveInHierarchy())
             _scene->Register(c);
     }
+    DirtyLayout();
     _scene->MarkChanged();
 }
 
@@ -119,6 +124,7 @@ void Node::RemoveComponent(Component& component)
     component.OnDestroy();
     component._tasks.CancelAll();
     _components.erase(it);
+    DirtyLayout();
     _scene->MarkChanged();
 }
 
@@ -139,6 +145,7 @@ void Node::SetActive(bool active)
     bool now = ActiveInHierarchy();
     if (was != now)
         Activate(now);
+    DirtyLayout();
     _scene->MarkChanged();
 }
 
@@ -176,7 +183,16 @@ void Node::SetLocalPosition(const glm::vec3& p)
     if (p == _position)
         return;
     _position = p;
+    // A plain node shifts the rectangles below it; a rectangle's own node is put back where its anchors say.
+    DirtyLayout();
     DirtyTransform();
+}
+
+void Node::DirtyLayout()
+{
+    // No early stop at a marked node: during a pass the nodes above it may already be clean.
+    for (Node* n = this; n; n = n->_parent)
+        n->_layoutDirty = true;
 }
 
 void Node::SetLocalRotation(const glm::vec3& degrees)
@@ -278,6 +294,7 @@ void Node::DestroyNow()
         auto it = std::find_if(s.begin(), s.end(), [&](auto& c) { return c.get() == this; });
         std::unique_ptr<Node> self = std::move(*it);
         s.erase(it);
+        _parent->DirtyLayout();
         _scene->MarkChanged();
         self.reset();
     }

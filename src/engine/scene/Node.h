@@ -108,6 +108,12 @@ public:
     const glm::mat4& WorldMatrix() const;
     glm::vec3 ToLocal(const glm::vec3& world) const;
 
+    // Set when something that decides a rectangle here or below changed since the last layout pass. Marking goes
+    // up to the root: a parent's arrangement and fitting rest on what its children measure.
+    bool LayoutDirty() const { return _layoutDirty; }
+    void DirtyLayout();
+    void CleanLayout() { _layoutDirty = false; }
+
     void Destroy();
     bool Destroying() const { return _destroying; }
 
@@ -133,6 +139,7 @@ private:
     mutable glm::mat4 _world{1.0f};
     mutable bool _localDirty = true;
     mutable bool _worldDirty = true;
+    bool _layoutDirty = true;
 };
 
 } // namespace mibble::engine

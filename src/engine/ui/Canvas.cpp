@@ -45,9 +45,16 @@ glm::vec2 Canvas::ScreenToLocal(const Node& node, glm::vec2 pixels) const
 
 void Canvas::Layout()
 {
-    Rect bounds = Bounds();
-    for (auto& child : GetNode().Children())
-        LayoutTree(*child, bounds);
+    // Text is measured in real pixels: a new scale redoes every rectangle.
+    Laid now{Bounds(), ScaleFactor()};
+    bool everything = !(now == _laid);
+    Node& node = GetNode();
+    if (!everything && !node.LayoutDirty())
+        return;
+    _laid = now;
+    node.CleanLayout();
+    for (auto& child : node.Children())
+        LayoutTree(*child, now.bounds, everything);
 }
 
 } // namespace mibble::engine

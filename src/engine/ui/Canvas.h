@@ -59,6 +59,13 @@ private:
     float _match = 1;
     float _factor = 1;
     ScreenInsets _insets;
+    // What the last layout pass was made for.
+    struct Laid {
+        Rect bounds{{0, 0}, {-1, -1}};
+        float scale = 0;
+        bool operator==(const Laid&) const = default;
+    };
+    Laid _laid;
 };
 
 } // namespace mibble::engine

@@ -50,13 +50,13 @@ Label::Label(std::shared_ptr<Typeface> face) : _face(std::move(face)) { SetRayca
 void Label::SetText(std::string text)
 {
     if (text != _text)
-        _text = std::move(text), MarkChanged();
+        _text = std::move(text), MarkLayoutChanged();
 }
 
 void Label::SetSizing(TextSize sizing, float minSize, float maxSize)
 {
     _sizing = sizing, _minSize = minSize, _maxSize = maxSize;
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 float Label::Scale() const

@@ -23,12 +23,12 @@ public:
     std::string Text() const override { return _text; }
     void SetText(std::string text);
     // In canvas units.
-    void SetFontSize(float size) { _fontSize = size, MarkChanged(); }
+    void SetFontSize(float size) { _fontSize = size, MarkLayoutChanged(); }
     // With ShrinkToFit the text takes the largest size between these at which it fits its rectangle.
     void SetSizing(TextSize sizing, float minSize, float maxSize);
     void SetAlignment(Alignment alignment) { _alignment = alignment, MarkChanged(); }
-    void SetWrap(TextWrap wrap) { _wrap = wrap, MarkChanged(); }
-    void SetLineSpacing(float spacing) { _lineSpacing = spacing, MarkChanged(); }
+    void SetWrap(TextWrap wrap) { _wrap = wrap, MarkLayoutChanged(); }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing, MarkLayoutChanged(); }
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

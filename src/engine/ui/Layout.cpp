@@ -54,12 +54,19 @@ std::vector<RectTransform*> LayoutChildren(const Node& node)
     return out;
 }
 
-void LayoutTree(Node& node, const Rect& parent)
+void LayoutTree(Node& node, const Rect& parent, bool everything)
 {
     if (!node.ActiveSelf())
         return;
+    auto* rect = node.Get<RectTransform>();
+    // Nothing here changed and the parent is where it was: the last pass left this subtree as it would leave it now.
+    // A plain node does not keep its parent's rectangle, so its children judge for themselves.
+    if (!everything && !node.LayoutDirty() && rect && rect->ParentRect() == parent)
+        return;
+    // Cleared first, so that what this pass changes marks the nodes above it for another look next frame.
+    node.CleanLayout();
     Rect own = parent;
-    if (auto* rect = node.Get<RectTransform>()) {
+    if (rect) {
         for (auto& c : node.Components())
             if (auto* self = dynamic_cast<ILayoutSelf*>(c.get()); self && c->Enabled())
                 self->FitSelf(parent);
@@ -74,7 +81,7 @@ void LayoutTree(Node& node, const Rect& parent)
         own.min -= at;
     }
     for (auto& child : node.Children())
-        LayoutTree(*child, own);
+        LayoutTree(*child, own, everything);
 }
 
 } // namespace mibble::engine

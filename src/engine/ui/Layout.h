@@ -33,7 +33,8 @@ public:
     virtual void Arrange() = 0;
 };
 
-// Overrides what a node's layout sources say, or takes it out of its parent's group.
+// Overrides what a node's layout sources say, or takes it out of its parent's group. Like the groups' settings, its
+// fields are read when it is added; a later change needs MarkLayoutChanged().
 class LayoutElement : public Component {
 public:
     std::optional<float> preferredWidth, preferredHeight;
@@ -47,7 +48,7 @@ float PreferredHeight(const Node& node, float width);
 // Children that a group places: active, with a rectangle, not ignoring layout.
 std::vector<RectTransform*> LayoutChildren(const Node& node);
 
-// Places `node` in `parent` and then everything below it.
-void LayoutTree(Node& node, const Rect& parent);
+// Places `node` in `parent` and then what is below it: only the subtrees that changed, or all with `everything`.
+void LayoutTree(Node& node, const Rect& parent, bool everything = false);
 
 } // namespace mibble::engine

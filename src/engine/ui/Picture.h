@@ -15,14 +15,14 @@ enum class AspectMode { Stretch, Preserve };
 class Picture : public Graphic, public ILayoutSource {
 public:
     const SpriteRef& GetSprite() const { return _sprite; }
-    void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite), MarkChanged(); }
+    void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite), MarkLayoutChanged(); }
     void SetType(ImageType type) { _type = type, MarkChanged(); }
     void SetFillMethod(FillMethod method) { _fill = method, MarkChanged(); }
     float FillAmount() const { return _amount; }
     void SetFillAmount(float amount);
     void SetAspect(AspectMode aspect) { _aspect = aspect, MarkChanged(); }
     // Sprite pixels in one canvas unit, for borders and tiles: 2 for pictures drawn at twice the size.
-    void SetPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit, MarkChanged(); }
+    void SetPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit, MarkLayoutChanged(); }
 
     // The sprite's size in canvas units.
     float PreferredWidth() const override;

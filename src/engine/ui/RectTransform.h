@@ -14,6 +14,7 @@ struct Rect {
     glm::vec2 Center() const { return min + size * 0.5f; }
     bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
     Rect Grown(float by) const { return {min - glm::vec2(by), size + glm::vec2(2 * by)}; }
+    bool operator==(const Rect&) const = default;
 };
 
 class RectTransform : public Component {
@@ -43,8 +44,11 @@ public:
 
     // Places the rectangle in a parent rectangle (in the parent's local units).
     void Fit(const Rect& parent);
+    // The parent rectangle it was last fitted to.
+    const Rect& ParentRect() const { return _parent; }
 
 private:
+    void Changed();
     void Refresh();
 
     glm::vec2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -24,15 +25,21 @@ public:
     Size logical;
 };
 
-std::vector<std::uint8_t> Premultiply(const Image& image)
+bool Opaque(const std::vector<std::uint8_t>& pixels)
 {
-    std::vector<std::uint8_t> out(image.pixels);
-    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
-        unsigned a = out[i + 3];
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255)
+            return false;
+    return true;
+}
+
+void Premultiply(std::vector<std::uint8_t>& pixels)
+{
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
         for (int c = 0; c < 3; ++c)
-            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+            pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
     }
-    return out;
 }
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
@@ -146,8 +153,33 @@ void SdlDisplay::UpdateTexture(ITexture& texture, const Image& image)
     auto& t = static_cast<SdlTexture&>(texture);
     if (image.width != t.size.width || image.height != t.size.height)
         throw std::invalid_argument("picture and texture differ in size");
-    auto pixels = Premultiply(image);
+    // An opaque picture (a video frame) is the same premultiplied: no copy.
+    if (Opaque(image.pixels)) {
+        SDL_UpdateTexture(t.texture, nullptr, image.pixels.data(), image.width * 4);
+        return;
+    }
+    auto pixels = image.pixels;
+    Premultiply(pixels);
     SDL_UpdateTexture(t.texture, nullptr, pixels.data(), image.width * 4);
+}
+
+void SdlDisplay::UpdateTextureArea(ITexture& texture, const Image& image, PixelRect area)
+{
+    auto& t = static_cast<SdlTexture&>(texture);
+    if (image.width != t.size.width || image.height != t.size.height)
+        throw std::invalid_argument("picture and texture differ in size");
+    int x0 = std::clamp(area.x, 0, image.width), y0 = std::clamp(area.y, 0, image.height);
+    int x1 = std::clamp(area.x + area.width, x0, image.width), y1 = std::clamp(area.y + area.height, y0, image.height);
+    if (x1 == x0 || y1 == y0)
+        return;
+    Image part{x1 - x0, y1 - y0, {}};
+    part.pixels.resize(std::size_t(part.width) * part.height * 4);
+    const std::size_t row = std::size_t(part.width) * 4;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(&part.pixels[std::size_t(y - y0) * row], &image.pixels[(std::size_t(y) * image.width + x0) * 4], row);
+    Premultiply(part.pixels);
+    SDL_Rect rect{x0, y0, part.width, part.height};
+    SDL_UpdateTexture(t.texture, &rect, part.pixels.data(), part.width * 4);
 }
 
 std::shared_ptr<ITexture> SdlDisplay::CreateTarget(Size size)

@@ -29,6 +29,7 @@ public:
     float PictureScale() const override { return _pictureScale; }
     std::shared_ptr<engine::ITexture> CreateReducedTexture(const engine::Image& image, engine::Size logical) override;
     void UpdateTexture(engine::ITexture& texture, const engine::Image& image) override;
+    void UpdateTextureArea(engine::ITexture& texture, const engine::Image& image, engine::PixelRect area) override;
     std::shared_ptr<engine::ITexture> CreateTarget(engine::Size size) override;
     void SetTarget(engine::ITexture* target) override;
     void Clear(float r, float g, float b, float a) override;

@@ -23,6 +23,17 @@ constexpr float kSceneHeight = 720;      // reference pixels
 constexpr float kDepthStep = 0.01f;      // keeps layers and props in file order
 
 std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+nlohmann::json ReadScene(const Pictures& pictures, const std::string& name)
+{
+    std::ifstream in(pictures.Root() / "art" / "backgrounds" / (name + ".json"));
+    nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    if (!in || scene.is_discarded())
+        throw std::runtime_error("no backdrop scene '" + name + "'");
+    return scene;
+}
+
+SpriteRef Load(Pictures& pictures, const std::string& file) { return pictures.Load("art/backgrounds/" + file, 1, {0.5f, 0}); }
 } // namespace
 
 Backdrop::Backdrop(const IDisplay& display, Camera& camera, Pictures& pictures, const std::string& scene)
@@ -30,18 +41,26 @@ Backdrop::Backdrop(const IDisplay& display, Camera& camera, Pictures& pictures, 
 {
 }
 
+std::vector<SpriteRef> Backdrop::LoadPictures(Pictures& pictures, const std::string& name)
+{
+    nlohmann::json scene = ReadScene(pictures, name);
+    std::vector<SpriteRef> out;
+    for (auto& layer : scene.at("layers"))
+        out.push_back(Load(pictures, layer.at("file")));
+    for (auto& prop : scene.value("props", nlohmann::json::array()))
+        out.push_back(Load(pictures, prop.at("file")));
+    return out;
+}
+
 void Backdrop::Awake()
 {
-    std::ifstream in(_pictures.Root() / "art" / "backgrounds" / (_scene + ".json"));
-    nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
-    if (!in || scene.is_discarded())
-        throw std::runtime_error("no backdrop scene '" + _scene + "'");
+    nlohmann::json scene = ReadScene(_pictures, _scene);
     Node& root = GetNode();
     float depth = 5;
     std::vector<std::string> layerFiles;
     for (auto& layer : scene.at("layers")) {
         std::string file = layer.at("file");
-        SpriteRef sprite = _pictures.Load("art/backgrounds/" + file, 1, {0.5f, 0});
+        SpriteRef sprite = Load(_pictures, file);
         // Pictures are rasterised at twice their drawn size.
         float unitsPerTexel = (sprite->rect.w / 2) / kPixelsPerUnit / sprite->rect.w;
         bool repeat = layer.value("repeat", false);
@@ -66,7 +85,7 @@ void Backdrop::Awake()
         for (std::size_t i = 0; i < layerFiles.size(); ++i)
             if (layerFiles[i] == over)
                 layer = int(i);
-        SpriteRef sprite = _pictures.Load("art/backgrounds/" + prop.at("file").get<std::string>(), 1, {0.5f, 0});
+        SpriteRef sprite = Load(_pictures, prop.at("file"));
         float scale = prop.value("scale", 1.0f);
         Node& node = _layers[std::size_t(layer)].node->AddChild(FileName(prop.at("file")));
         auto& renderer = node.Add<SpriteRenderer>();

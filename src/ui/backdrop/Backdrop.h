@@ -1,6 +1,7 @@
 // A layered scene behind a stage: sky or wall, far, middle and floor layers and props, fitted to any screen shape.
 #pragma once
 #include "engine/ports/Display.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -24,6 +25,9 @@ public:
 
     // Moves the repeating layers sideways by their share of `offset` world units.
     void Scroll(float offset);
+
+    // Decodes every picture of a scene: a backdrop laid while they are held finds them ready. Throws as above.
+    static std::vector<engine::SpriteRef> LoadPictures(engine::Pictures& pictures, const std::string& scene);
 
 protected:
     void Awake() override;

@@ -99,6 +99,28 @@ TEST(PaintableTexture, AStrokeIsPaintedInMemoryAndShowsOnceApplied)
     EXPECT_EQ(PixelAt(shot, 4, 20)[2], 255);
 }
 
+// Only the changed area is sent after the first upload: what shows must be what sending the whole picture shows.
+TEST(PaintableTexture, LaterStrokesSendOnlyTheirAreaAndShowAsTheWholePictureWould)
+{
+    Stage stage;
+    PaintableTexture canvas(stage.display, {kSide, kSide}, {0, 0, 0, 0}, 1);
+    auto& shown = stage.Show(stage.ViewNode(0), Image{}, {kSide / 2.0f, kSide / 2.0f});
+    shown.SetSprite(canvas.GetSprite());
+    canvas.Line({10, 20}, {54, 20}, {Color::Hex(0xFF0000), 4});
+    ASSERT_TRUE(canvas.Apply());
+    Image first = stage.Shot();
+    // One stroke in the middle, one hanging over the far corner.
+    canvas.Line({20, 40}, {30, 44}, {Color::Hex(0x00FF00, 0.5f), 3});
+    canvas.Stamp({kSide - 1.0f, kSide - 2.0f}, {Color::Hex(0x0000FF), 5});
+    ASSERT_TRUE(canvas.Apply());
+    Image partial = stage.Shot();
+    EXPECT_NE(PixelAt(partial, 25, 42)[1], PixelAt(first, 25, 42)[1]);
+    EXPECT_EQ(PixelAt(partial, 32, 20)[0], 255);
+    stage.display.UpdateTexture(*canvas.GetSprite()->texture, canvas.Pixels());
+    Image whole = stage.Shot();
+    EXPECT_EQ(partial.pixels, whole.pixels);
+}
+
 TEST(PaintableTexture, ASlowDragPaintsAsEvenlyAsOneLineAndErasingReveals)
 {
     platform::SdlDisplay display("test", {kSide, kSide}, platform::WindowMode::Windowed);

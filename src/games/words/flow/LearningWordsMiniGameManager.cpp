@@ -1,6 +1,7 @@
 #include "games/words/flow/LearningWordsMiniGameManager.h"
 
 #include "engine/render/Camera.h"
+#include "ui/backdrop/Backdrop.h"
 
 #include <stdexcept>
 
@@ -22,6 +23,14 @@ const content::LearningWordsAssetData& LearningWordsMiniGameManager::CurrentData
 std::optional<std::string> LearningWordsMiniGameManager::GetBackground() const
 {
     return _collaborators.backgroundAdapter.GetBackground(GetCurrentGame(), CurrentStage());
+}
+
+void LearningWordsMiniGameManager::KeepBackdrop(const std::string& scene, engine::Pictures& pictures)
+{
+    if (scene == _keptScene)
+        return;
+    _keptPictures = ui::Backdrop::LoadPictures(pictures, scene);
+    _keptScene = scene;
 }
 
 LearningWordsMiniGameState LearningWordsMiniGameManager::CurrentKind() const

@@ -3,6 +3,7 @@
 // for the word and for the backdrop of the kind of stage being played.
 #pragma once
 #include "content/provider/AssetData.h"
+#include "engine/render/Sprite.h"
 #include "games/words/assets/ILearningWordsAssetAdapter.h"
 #include "games/words/flow/LearningWordsMiniGameState.h"
 #include "minigame/backgrounds/BackgroundAdapter.h"
@@ -12,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mibble::engine {
 class Camera;
-}
+class Pictures;
+} // namespace mibble::engine
 
 namespace mibble::games::words {
 
@@ -37,6 +40,8 @@ public:
     std::shared_ptr<const content::LearningWordsAssetData> CurrentDataRef() const { return _currentData; }
     // The backdrop scene of the topic for the kind of stage being played; none when the topic has none.
     std::optional<std::string> GetBackground() const;
+    // Keeps the backdrop's pictures decoded for the rest of the level: only the first stage is built under the veil.
+    void KeepBackdrop(const std::string& scene, engine::Pictures& pictures);
     LearningWordsMiniGameState CurrentKind() const;
     engine::Color GetBackgroundColor() const override;
     ILearningWordsAssetAdapter& AssetAdapter() { return _collaborators.assetAdapter; }
@@ -51,6 +56,8 @@ protected:
 private:
     Collaborators _collaborators;
     std::shared_ptr<const content::LearningWordsAssetData> _currentData;
+    std::string _keptScene;
+    std::vector<engine::SpriteRef> _keptPictures;
 };
 
 } // namespace mibble::games::words

@@ -15,8 +15,11 @@ engine::Node& AddStageRoot(engine::Node& parent, std::string name) { return ui::
 void AddWordBackdrop(engine::Node& stage, engine::Container& container)
 {
     auto& manager = container.Resolve<LearningWordsMiniGameManager>({}, "WordBackdrop");
-    if (auto scene = manager.GetBackground())
-        ui::AddBackdrop(stage, container.Resolve<ui::ScreenKit>({}, "WordBackdrop"), *scene);
+    if (auto scene = manager.GetBackground()) {
+        auto& kit = container.Resolve<ui::ScreenKit>({}, "WordBackdrop");
+        manager.KeepBackdrop(*scene, kit.pictures);
+        ui::AddBackdrop(stage, kit, *scene);
+    }
     if (auto* backdrop = stage.Find("Backdrop"))
         backdrop->SetSiblingIndex(0);
 }

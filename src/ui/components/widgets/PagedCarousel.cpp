@@ -32,6 +32,7 @@ void PagedCarousel::Start()
         return;
     }
     _grid->startAxis = _settings.layoutType == LayoutType::Vertical ? engine::Axis::Vertical : engine::Axis::Horizontal;
+    _grid->MarkLayoutChanged();
     int perPage = std::max(_grid->columns, 1);
     _totalPages = int((_grid->GetNode().ChildCount() + std::size_t(perPage) - 1) / std::size_t(perPage));
     _targetPosition = 0;
