@@ -6,6 +6,7 @@ from pathlib import Path
 
 from .jobs import Job
 from .layout import ASSETS, cache_dir, resource
+from .png import trim_top
 from .proc import run
 
 SIZE = 512  # sharp at the largest card size of a 2560x1440 screen
@@ -37,6 +38,9 @@ def rasterise_stroke(svg, png, size):
 def rasterise_art(svg, png):
     # Art is drawn in 1280x720 reference pixels; twice that is sharp on a 2560x1440 screen.
     run(["rsvg-convert", "-z", "2", "-o", str(png), str(svg)])
+    # A backdrop lays its layers and props from their bottom edge, and most of a layer is sky above its hills.
+    if "backgrounds" in Path(svg).parts:
+        trim_top(png)
 
 
 def copy(source, target):
