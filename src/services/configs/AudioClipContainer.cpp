@@ -1,15 +1,13 @@
 #include "services/configs/AudioClipContainer.h"
 
+#include "engine/core/SideBySide.h"
 #include "engine/json/Record.h"
 #include "engine/ports/Files.h"
 #include "services/configs/SourceIds.h"
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
 #include <fmt/format.h>
 #include <optional>
-#include <thread>
 
 namespace mibble::services::configs {
 
@@ -51,30 +49,6 @@ ListedClip ReadEntry(const std::string& id, const engine::json::Value& json, eng
     return listed;
 }
 
-// Decoding is most of the app's start: the clips are decoded side by side, each on whichever thread is free.
-void DecodeAll(std::vector<ListedClip>& listed, engine::IAudio& audio, std::vector<std::exception_ptr>& failures)
-{
-    failures.assign(listed.size(), nullptr);
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t i = next++; i < listed.size(); i = next++) {
-            if (listed[i].bytes.empty())
-                continue;
-            try {
-                listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(listed[i].bytes, listed[i].data.sourceId));
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-            listed[i].bytes = {};
-        }
-    };
-    unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    std::vector<std::jthread> threads;
-    for (unsigned t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-}
-
 } // namespace
 
 AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, std::vector<AudioClipData> audios)
@@ -106,8 +80,12 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
             throw fail(id, error);
         }
     }
-    std::vector<std::exception_ptr> failures;
-    DecodeAll(listed, audio, failures);
+    // Decoding is most of the app's start.
+    auto failures = engine::SideBySide(listed.size(), [&](std::size_t i) {
+        if (!listed[i].bytes.empty())
+            listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(listed[i].bytes, listed[i].data.sourceId));
+        listed[i].bytes = {};
+    });
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (failures[i]) {
             try {

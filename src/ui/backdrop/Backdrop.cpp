@@ -36,6 +36,12 @@ void Backdrop::Awake()
     nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
     if (!in || scene.is_discarded())
         throw std::runtime_error("no backdrop scene '" + _scene + "'");
+    // Its pictures are decoded side by side first, and held while the loads below find them.
+    std::vector<std::string> pictures;
+    for (auto& part : {scene.at("layers"), scene.value("props", nlohmann::json::array())})
+        for (auto& picture : part)
+            pictures.push_back("art/backgrounds/" + picture.at("file").get<std::string>());
+    auto held = _pictures.LoadAll(pictures, 1, {0.5f, 0});
     Node& root = GetNode();
     float depth = 5;
     std::vector<std::string> layerFiles;
