@@ -51,6 +51,7 @@ class FakeWindow : public IWindow {
 public:
     bool textInput = false;
     std::vector<WindowEvent> PollEvents() override { return {}; }
+    void WaitForEvents(double) override {}
     Size LogicalSize() const override { return {1280, 720}; }
     void SetTitle(const std::string&) override {}
     void StartTextInput() override { textInput = true; }

@@ -84,6 +84,13 @@ TEST_F(PlayerTest, PlaysOnFromItsRandomTrackRoundTheListPassingOverUnknownIds)
     EXPECT_FLOAT_EQ(tracks.sources["menuMusic1"]->Volume(), 0.5f);
 }
 
+TEST_F(PlayerTest, TakesItsSourcesAtTheFirstPlaySoThatTheStartNeedNotWaitForTheMusic)
+{
+    EXPECT_TRUE(tracks.sources.empty());
+    player.Play();
+    EXPECT_EQ(tracks.sources.size(), 3u);
+}
+
 TEST_F(PlayerTest, EnteringTheMenuAgainGoesOnWithoutARestart)
 {
     player.Play();

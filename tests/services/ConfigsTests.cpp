@@ -78,6 +78,23 @@ TEST_F(ConfigsTest, ABadAudioListNamesTheFileAndTheEntry)
     }
 }
 
+TEST_F(ConfigsTest, AClipThatCannotBeDecodedIsNamedWhenTheClipsAreFirstAskedFor)
+{
+    files.WriteAtomic(pack / "audio" / "broken.wav", std::vector<std::uint8_t>(200, 0x42));
+    WriteAudio(R"({"Tone": {"clip": "audio/tone.wav", "volume": 1, "group": "sfx", "loop": false},
+                   "Broken": {"clip": "audio/broken.wav", "volume": 1, "group": "sfx", "loop": false}})");
+    // The list is read at once; the decoding goes on beside the start, so its failure comes with the clips.
+    auto& list = container.Resolve<AudioClipContainer>();
+    for (int ask = 0; ask < 2; ++ask) {
+        try {
+            list.Audios();
+            ADD_FAILURE() << "a broken clip was decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("\"Broken\""), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(ConfigsTest, DuplicateIdsAreCaughtAndCaseCounts)
 {
     auto& mixer = container.Resolve<services::audio::SoundSystem>().MasterMixer();

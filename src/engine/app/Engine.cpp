@@ -11,8 +11,10 @@
 namespace mibble::engine {
 
 namespace {
-constexpr double kMinimizedFrameTime = 0.1;
-}
+// Minimised, the loop still wakes this often for the waits that poll (a request, the end of a tune).
+constexpr double kMinimizedWake = 0.5;
+constexpr double kLongestFrame = 0.1;
+} // namespace
 
 template <typename F> Subscription Engine::Handlers<F>::Add(F f)
 {
@@ -136,22 +138,34 @@ bool Engine::Draw()
 void Engine::Run()
 {
     double last = _clock.Monotonic();
+    double longest = kLongestFrame;
     while (!_quitting) {
-        // Minimised, nothing shows and the app is paused: a few frames a second still hear the system and feed sound.
-        double frameTime = _minimized && !_clock.Virtual() ? kMinimizedFrameTime : 1.0 / _frameRate;
+        const double frameTime = 1.0 / _frameRate;
         double now = _clock.Monotonic();
         // A long stall (a debugger, a suspended laptop) counts as one slow frame, not as lost minutes.
-        double delta = std::clamp(now - last, 0.0, 0.1);
+        double delta = std::clamp(now - last, 0.0, longest);
         last = now;
         if (!Frame(_clock.Virtual() ? frameTime : delta))
             break;
-        if (!_minimized)
-            Draw();
-        double spent = _clock.Monotonic() - now;
-        if (!_clock.Virtual() && spent < frameTime)
-            _clock.Sleep(frameTime - spent);
-        else if (_clock.Virtual())
+        if (_clock.Virtual()) {
+            if (!_minimized)
+                Draw();
             _clock.Sleep(frameTime);
+        } else if (_minimized) {
+            // Nothing shows and the app is paused: sleep until the system speaks or a waiting task is due.
+            double wait = std::min(kMinimizedWake, _scheduler.UntilNextTimedWait());
+            longest = wait + kLongestFrame;
+            if (_window)
+                _window->WaitForEvents(wait);
+            else
+                _clock.Sleep(wait);
+        } else {
+            longest = kLongestFrame;
+            Draw();
+            double spent = _clock.Monotonic() - now;
+            if (spent < frameTime)
+                _clock.Sleep(frameTime - spent);
+        }
     }
 }
 

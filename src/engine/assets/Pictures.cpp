@@ -1,7 +1,11 @@
 #include "engine/assets/Pictures.h"
 
+#include "engine/core/SideBySide.h"
 #include "engine/ports/Files.h"
 #include "engine/ports/Images.h"
+
+#include <set>
+#include <utility>
 
 namespace mibble::engine {
 
@@ -41,6 +45,13 @@ Image HalfSize(const Image& image)
 
 } // namespace
 
+// A picture as it goes to the display: halved where the screen never shows it whole.
+struct Pictures::Decoded {
+    Image image;
+    Size whole;
+    bool reduced;
+};
+
 Pictures::Pictures(IFileSystem& files, IImageCodec& codec, IDisplay* display, std::filesystem::path root)
     : _files(files), _codec(codec), _display(display), _root(std::move(root))
 {
@@ -56,21 +67,62 @@ std::filesystem::path Pictures::Resolve(const std::string& path) const
 
 bool Pictures::Exists(const std::string& path) { return _files.Exists(Resolve(path)); }
 
+Pictures::Decoded Pictures::Decode(std::span<const std::uint8_t> bytes) const
+{
+    Image image = _codec.Decode(bytes);
+    Size whole{image.width, image.height};
+    if (_display && _display->PictureScale() <= 0.5f && image.width >= 64 && image.height >= 64)
+        return {HalfSize(image), whole, true};
+    return {std::move(image), whole, false};
+}
+
+std::shared_ptr<ITexture> Pictures::Hold(const std::filesystem::path& file, Decoded decoded)
+{
+    std::shared_ptr<ITexture> texture;
+    if (!_display)
+        texture = std::make_shared<SizeOnly>(decoded.whole);
+    else if (decoded.reduced)
+        texture = _display->CreateReducedTexture(decoded.image, decoded.whole);
+    else
+        texture = _display->CreateTexture(decoded.image);
+    _textures[file.string()] = texture;
+    return texture;
+}
+
 SpriteRef Pictures::Load(const std::string& path, float pixelsPerUnit, glm::vec2 pivot)
 {
     auto file = Resolve(path);
     std::shared_ptr<ITexture> texture = _textures[file.string()].lock();
-    if (!texture) {
-        Image image = _codec.Decode(_files.Read(file));
-        if (!_display)
-            texture = std::make_shared<SizeOnly>(Size{image.width, image.height});
-        else if (_display->PictureScale() <= 0.5f && image.width >= 64 && image.height >= 64)
-            texture = _display->CreateReducedTexture(HalfSize(image), {image.width, image.height});
-        else
-            texture = _display->CreateTexture(image);
-        _textures[file.string()] = texture;
-    }
+    if (!texture)
+        texture = Hold(file, Decode(_files.Read(file)));
     return MakeSprite(texture, path, pixelsPerUnit, pivot);
+}
+
+std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot)
+{
+    // Files are read here, in order; only the decoding goes to other threads, and the display is only touched here.
+    std::vector<std::filesystem::path> missing;
+    std::vector<std::vector<std::uint8_t>> bytes;
+    std::set<std::string> seen;
+    for (auto& path : paths) {
+        auto file = Resolve(path);
+        if (_textures[file.string()].expired() && seen.insert(file.string()).second) {
+            bytes.push_back(_files.Read(file));
+            missing.push_back(file);
+        }
+    }
+    std::vector<Decoded> decoded(missing.size());
+    auto failures = SideBySide(missing.size(), [&](std::size_t i) { decoded[i] = Decode(std::exchange(bytes[i], {})); });
+    std::vector<std::shared_ptr<ITexture>> held;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        held.push_back(Hold(missing[i], std::move(decoded[i])));
+    }
+    std::vector<SpriteRef> sprites;
+    for (auto& path : paths)
+        sprites.push_back(Load(path, pixelsPerUnit, pivot));
+    return sprites;
 }
 
 } // namespace mibble::engine

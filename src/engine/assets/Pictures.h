@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace mibble::engine {
 
@@ -20,11 +22,17 @@ public:
     // A sprite of the whole picture at `path` (relative to the root, ".png" added when missing). Throws when the file
     // is missing or broken. Without a display the sprite has the picture's size but no texture.
     SpriteRef Load(const std::string& path, float pixelsPerUnit = 100, glm::vec2 pivot = {0.5f, 0.5f});
+    // The same for several pictures, those not yet held decoded side by side: a screen's backdrop is most of its
+    // start. Throws for the first that is missing or broken.
+    std::vector<SpriteRef> LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot);
     bool Exists(const std::string& path);
     const std::filesystem::path& Root() const { return _root; }
 
 private:
+    struct Decoded;
     std::filesystem::path Resolve(const std::string& path) const;
+    Decoded Decode(std::span<const std::uint8_t> bytes) const;
+    std::shared_ptr<ITexture> Hold(const std::filesystem::path& file, Decoded decoded);
 
     IFileSystem& _files;
     IImageCodec& _codec;

@@ -45,6 +45,8 @@ class IWindow {
 public:
     virtual ~IWindow() = default;
     virtual std::vector<WindowEvent> PollEvents() = 0;
+    // Blocks until the system has something to tell or `seconds` have passed; the next poll then takes it.
+    virtual void WaitForEvents(double seconds) = 0;
     virtual Size LogicalSize() const = 0;
     virtual void SetTitle(const std::string& title) = 0;
     // The picture the system shows for the window; systems without one ignore it.

@@ -1,6 +1,8 @@
 #include "engine/tasks/Scheduler.h"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 #include <stdexcept>
 
 namespace mibble::engine {
@@ -74,6 +76,13 @@ void Scheduler::RunReady()
 {
     while (auto* node = _ready.PopFront())
         node->handle.resume();
+}
+
+double Scheduler::UntilNextTimedWait() const
+{
+    double first = std::numeric_limits<double>::infinity();
+    _timed.ForEach([&](const WaitNode& n) { first = std::min(first, n.until); });
+    return std::max(0.0, first - _now);
 }
 
 std::size_t Scheduler::WaitingCount() const

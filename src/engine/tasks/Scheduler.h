@@ -58,6 +58,8 @@ public:
     void RunReady();
 
     std::size_t WaitingCount() const;
+    // Seconds until the first wait for a time ends (infinity when none waits for one).
+    double UntilNextTimedWait() const;
 
 private:
     double _now = 0;

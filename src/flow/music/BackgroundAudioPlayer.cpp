@@ -25,8 +25,18 @@ void BackgroundAudioPlayer::Initialize(services::audio::IAudioService& audioServ
     Enabled = false;
     _isPlaying = false;
     _audioSources.clear();
+    _sourcesTaken = false;
+    // The first track is drawn now, in the app's order of draws; the sources wait for the first play, so that the
+    // music's decoding does not hold up the start.
+    if (!_audioId.empty())
+        _firstDraw = random.Next();
+}
+
+void BackgroundAudioPlayer::TakeSources()
+{
+    _sourcesTaken = true;
     for (const std::string& id : _audioId) {
-        auto source = audioService.GetSource(id);
+        auto source = _audioService->GetSource(id);
         engine::SoundSource* playing = source.Get();
         if (!playing)
             continue;
@@ -34,11 +44,13 @@ void BackgroundAudioPlayer::Initialize(services::audio::IAudioService& audioServ
         _audioSources.push_back(std::move(source));
     }
     if (!_audioSources.empty())
-        _currentAudioIndex = random.Range(0, int(_audioSources.size()));
+        _currentAudioIndex = int(_firstDraw % _audioSources.size());
 }
 
 void BackgroundAudioPlayer::Play()
 {
+    if (!_sourcesTaken && _audioService)
+        TakeSources();
     if (_isPlaying || _audioSources.empty())
         return;
     _isPlaying = true;

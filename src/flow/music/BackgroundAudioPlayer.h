@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 #include "services/audio/IAudioService.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,15 @@ public:
 
 private:
     static engine::Task<> Loop(BackgroundAudioPlayer* player);
+    void TakeSources();
 
     std::vector<std::string> _audioId;
     float _volume;
     services::audio::IAudioService* _audioService = nullptr;
     std::vector<services::audio::SourceHandle> _audioSources;
     int _currentAudioIndex = 0;
+    std::uint64_t _firstDraw = 0;
+    bool _sourcesTaken = false;
     bool _isPlaying = false;
     engine::TaskScope _tasks;
 };

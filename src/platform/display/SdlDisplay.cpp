@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace mibble::platform {
@@ -265,11 +266,19 @@ Image SdlDisplay::ReadPixels()
 
 std::vector<WindowEvent> SdlDisplay::PollEvents()
 {
-    std::vector<WindowEvent> out;
+    std::vector<WindowEvent> out = std::exchange(_woken, {});
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Translate(event, out);
     return out;
+}
+
+void SdlDisplay::WaitForEvents(double seconds)
+{
+    // The event that ends the wait is taken off the queue; it is kept to come first in the next poll.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, int(std::ceil(std::max(0.0, seconds) * 1000))) == 1)
+        Translate(event, _woken);
 }
 
 void SdlDisplay::Translate(const SDL_Event& event, std::vector<WindowEvent>& out)

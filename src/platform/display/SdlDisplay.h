@@ -5,6 +5,7 @@
 #include "engine/ports/Window.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,6 +42,7 @@ public:
 
     // IWindow
     std::vector<engine::WindowEvent> PollEvents() override;
+    void WaitForEvents(double seconds) override;
     engine::Size LogicalSize() const override;
     void SetTitle(const std::string& title) override;
     void SetIcon(const engine::Image& icon) override;
@@ -59,6 +61,7 @@ private:
     SDL_Texture* _backBuffer = nullptr;
     SDL_Texture* _target = nullptr;
     engine::Size _pixels;
+    std::vector<engine::WindowEvent> _woken;
     float _pictureScale = 1.0f;
     int _blendNormal = 0;
     int _blendAdditive = 0;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,16 +24,22 @@ engine::Image SdlImageCodec::Decode(std::span<const std::uint8_t> bytes)
     SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr, SDL_FreeSurface);
     if (!loaded)
         throw std::runtime_error(std::string("cannot decode picture: ") + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-    if (!rgba)
+    // Most of our pictures decode in the wanted layout already: a converted copy would only cost time.
+    SurfacePtr converted(loaded->format->format == SDL_PIXELFORMAT_ABGR8888 ? nullptr
+                                                                            : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0),
+                         SDL_FreeSurface);
+    if (!converted && loaded->format->format != SDL_PIXELFORMAT_ABGR8888)
         throw std::runtime_error(std::string("cannot convert picture: ") + SDL_GetError());
+    const SDL_Surface* rgba = converted ? converted.get() : loaded.get();
     engine::Image image;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.pixels.resize(std::size_t(image.width) * image.height * 4);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.pixels.data() + std::size_t(y) * image.width * 4, static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(image.width) * 4);
+    const std::size_t row = std::size_t(image.width) * 4;
+    image.pixels.reserve(row * std::size_t(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch);
+        image.pixels.insert(image.pixels.end(), from, from + row);
+    }
     return image;
 }
 

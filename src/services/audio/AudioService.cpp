@@ -23,14 +23,15 @@ float Decibels(float level)
 } // namespace
 
 AudioService::AudioService(const configs::AudioClipContainer& config, engine::SoundPool& pool, pause::IPauseManager& pauseManager)
-    : _masterMixer(config.MasterMixer()), _audioClips(config.Audios()), _pool(pool), _pauseManager(pauseManager)
+    : _masterMixer(config.MasterMixer()), _clips(config), _pool(pool), _pauseManager(pauseManager)
 {
 }
 
 SourceHandle AudioService::GetSource(const std::string& sourceId)
 {
-    auto record = std::find_if(_audioClips.begin(), _audioClips.end(), [&](const auto& r) { return r.sourceId == sourceId; });
-    if (record == _audioClips.end()) {
+    const auto& clips = _clips.Audios();
+    auto record = std::find_if(clips.begin(), clips.end(), [&](const auto& r) { return r.sourceId == sourceId; });
+    if (record == clips.end()) {
         auto source = _pool.Acquire(engine::MixerGroup::Effects);
         source->SetVolume(kUnknownSourceVolume);
         return source;

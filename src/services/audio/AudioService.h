@@ -45,7 +45,8 @@ private:
     };
 
     engine::Mixer& _masterMixer;
-    const std::vector<configs::AudioClipData>& _audioClips;
+    // Asked for the clips at the first source, so that their decoding does not hold up the start.
+    const configs::AudioClipContainer& _clips;
     engine::SoundPool& _pool;
     pause::IPauseManager& _pauseManager;
     engine::SignalBus _started;

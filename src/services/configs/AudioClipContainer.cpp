@@ -1,15 +1,14 @@
 #include "services/configs/AudioClipContainer.h"
 
+#include "engine/core/SideBySide.h"
 #include "engine/json/Record.h"
 #include "engine/ports/Files.h"
 #include "services/configs/SourceIds.h"
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
 #include <fmt/format.h>
+#include <future>
 #include <optional>
-#include <thread>
 
 namespace mibble::services::configs {
 
@@ -51,33 +50,17 @@ ListedClip ReadEntry(const std::string& id, const engine::json::Value& json, eng
     return listed;
 }
 
-// Decoding is most of the app's start: the clips are decoded side by side, each on whichever thread is free.
-void DecodeAll(std::vector<ListedClip>& listed, engine::IAudio& audio, std::vector<std::exception_ptr>& failures)
-{
-    failures.assign(listed.size(), nullptr);
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t i = next++; i < listed.size(); i = next++) {
-            if (listed[i].bytes.empty())
-                continue;
-            try {
-                listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(listed[i].bytes, listed[i].data.sourceId));
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-            listed[i].bytes = {};
-        }
-    };
-    unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    std::vector<std::jthread> threads;
-    for (unsigned t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-}
-
 } // namespace
 
 AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, std::vector<AudioClipData> audios)
+    : _masterMixer(masterMixer)
+{
+    std::promise<std::vector<AudioClipData>> ready;
+    ready.set_value(std::move(audios));
+    _audios = ready.get_future().share();
+}
+
+AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, std::shared_future<std::vector<AudioClipData>> audios)
     : _masterMixer(masterMixer), _audios(std::move(audios))
 {
 }
@@ -86,7 +69,6 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
                                             const std::filesystem::path& pack)
 {
     auto path = pack / "audio" / "config.json";
-    std::vector<AudioClipData> audios;
     engine::json::Value document;
     try {
         document = engine::json::Parse(files.ReadText(path));
@@ -95,7 +77,7 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
     }
     if (!document.is_object())
         throw std::runtime_error(fmt::format("{}: expected an object of audio ids", path.string()));
-    auto fail = [&path](const std::string& id, const std::exception& error) {
+    auto fail = [path](const std::string& id, const std::exception& error) {
         return std::runtime_error(fmt::format("{}: audio id \"{}\": {}", path.string(), id, error.what()));
     };
     std::vector<ListedClip> listed;
@@ -106,21 +88,29 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
             throw fail(id, error);
         }
     }
-    std::vector<std::exception_ptr> failures;
-    DecodeAll(listed, audio, failures);
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (failures[i]) {
-            try {
-                std::rethrow_exception(failures[i]);
-            } catch (const std::exception& error) {
-                throw fail(listed[i].data.sourceId, error);
+    // Decoding is most of the app's start: it goes on beside the first frames, and the first to ask waits for it.
+    auto decoded = std::async(std::launch::async, [listed = std::move(listed), &audio, fail]() mutable {
+        auto failures = engine::SideBySide(listed.size(), [&](std::size_t i) {
+            if (!listed[i].bytes.empty())
+                listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(listed[i].bytes, listed[i].data.sourceId));
+            listed[i].bytes = {};
+        });
+        std::vector<AudioClipData> audios;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (failures[i]) {
+                try {
+                    std::rethrow_exception(failures[i]);
+                } catch (const std::exception& error) {
+                    throw fail(listed[i].data.sourceId, error);
+                }
             }
+            audios.push_back(std::move(listed[i].data));
         }
-        audios.push_back(std::move(listed[i].data));
-    }
-    return AudioClipContainer(masterMixer, std::move(audios));
+        return audios;
+    });
+    return AudioClipContainer(masterMixer, decoded.share());
 }
 
-bool AudioClipContainer::NoDuplicates() const { return NoDuplicateSourceIds(_audios); }
+bool AudioClipContainer::NoDuplicates() const { return NoDuplicateSourceIds(Audios()); }
 
 } // namespace mibble::services::configs

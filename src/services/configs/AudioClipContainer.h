@@ -5,6 +5,7 @@
 #include "engine/audio/SoundClip.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,18 +29,22 @@ class AudioClipContainer {
 public:
     AudioClipContainer(engine::Mixer& masterMixer, std::vector<AudioClipData> audios);
 
-    // Reads `audio/config.json` under `pack` and decodes every clip it names, in the file's order. Throws
-    // std::runtime_error naming the file and the entry when the list is malformed or a clip cannot be read.
+    // Reads `audio/config.json` under `pack` and the clips it names, and begins decoding them on other threads.
+    // Throws std::runtime_error naming the file and the entry when the list is malformed or a clip is missing.
     static AudioClipContainer Load(engine::Mixer& masterMixer, engine::IFileSystem& files, engine::IAudio& audio,
                                    const std::filesystem::path& pack);
 
     engine::Mixer& MasterMixer() const { return _masterMixer; }
-    const std::vector<AudioClipData>& Audios() const { return _audios; }
+    // In the file's order, once decoded (the first call may wait). Throws as Load does, for a clip that cannot be
+    // decoded.
+    const std::vector<AudioClipData>& Audios() const { return _audios.get(); }
     bool NoDuplicates() const;
 
 private:
+    AudioClipContainer(engine::Mixer& masterMixer, std::shared_future<std::vector<AudioClipData>> audios);
+
     engine::Mixer& _masterMixer;
-    std::vector<AudioClipData> _audios;
+    std::shared_future<std::vector<AudioClipData>> _audios;
 };
 
 } // namespace mibble::services::configs

@@ -44,17 +44,19 @@ Backdrop::Backdrop(const IDisplay& display, Camera& camera, Pictures& pictures, 
 std::vector<SpriteRef> Backdrop::LoadPictures(Pictures& pictures, const std::string& name)
 {
     nlohmann::json scene = ReadScene(pictures, name);
-    std::vector<SpriteRef> out;
-    for (auto& layer : scene.at("layers"))
-        out.push_back(Load(pictures, layer.at("file")));
-    for (auto& prop : scene.value("props", nlohmann::json::array()))
-        out.push_back(Load(pictures, prop.at("file")));
-    return out;
+    std::vector<std::string> files;
+    for (auto& part : {scene.at("layers"), scene.value("props", nlohmann::json::array())})
+        for (auto& picture : part)
+            files.push_back("art/backgrounds/" + picture.at("file").get<std::string>());
+    // Decoded side by side.
+    return pictures.LoadAll(files, 1, {0.5f, 0});
 }
 
 void Backdrop::Awake()
 {
     nlohmann::json scene = ReadScene(_pictures, _scene);
+    // Held while the loads below find them.
+    auto held = LoadPictures(_pictures, _scene);
     Node& root = GetNode();
     float depth = 5;
     std::vector<std::string> layerFiles;

@@ -23,17 +23,20 @@ private:
 class SmallScreen final : public IDisplay {
 public:
     Image stored;
+    std::vector<Image> made;
     Size PixelSize() const override { return {1280, 720}; }
     float Density() const override { return 1; }
     float PictureScale() const override { return 0.5f; }
     std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter) override
     {
         stored = image;
+        made.push_back(image);
         return std::make_shared<Texture>(Size{image.width, image.height});
     }
     std::shared_ptr<ITexture> CreateReducedTexture(const Image& image, Size logical) override
     {
         stored = image;
+        made.push_back(image);
         return std::make_shared<Texture>(logical);
     }
     void UpdateTexture(ITexture&, const Image&) override {}
@@ -72,6 +75,47 @@ TEST(ReducedPictures, KeepHalfTheResolutionTheFullSizeAndTheColourOfTheirEdges)
     EXPECT_EQ(edge[2], 107);
     EXPECT_NEAR(edge[3], 128, 1);
     EXPECT_EQ(screen.stored.pixels[33 * 4 + 3], 0);
+}
+
+Image Gradient(int width, int height)
+{
+    Image picture{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(x), std::uint8_t(y), 90, std::uint8_t(x * y)});
+    return picture;
+}
+
+TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
+{
+    fixtures::TempFolder folder;
+    platform::PosixFileSystem files;
+    platform::SdlImageCodec codec;
+    files.WriteAtomic(folder / "wide.png", codec.EncodePng(Gradient(200, 96)));
+    files.WriteAtomic(folder / "small.png", codec.EncodePng(Gradient(20, 10)));
+    files.WriteAtomic(folder / "held.png", codec.EncodePng(Gradient(70, 70)));
+
+    SmallScreen alone;
+    Pictures one(files, codec, &alone, folder.Path());
+    std::vector<SpriteRef> expected = {one.Load("wide", 1), one.Load("small", 1), one.Load("held", 1)};
+
+    SmallScreen together;
+    Pictures all(files, codec, &together, folder.Path());
+    auto held = all.Load("held", 1);
+    auto sprites = all.LoadAll({"wide", "small", "wide", "held"}, 1, {0.5f, 0});
+    ASSERT_EQ(sprites.size(), 4u);
+    // Each picture went to the display once, in the order asked, with the same pixels as one loaded alone.
+    ASSERT_EQ(together.made.size(), 3u);
+    EXPECT_EQ(together.made[1].pixels, alone.made[0].pixels);
+    EXPECT_EQ(together.made[2].pixels, alone.made[1].pixels);
+    EXPECT_EQ(sprites[0]->texture, sprites[2]->texture);
+    EXPECT_EQ(sprites[3]->texture, held->texture);
+    EXPECT_EQ(sprites[0]->PixelSize(), expected[0]->PixelSize());
+    EXPECT_EQ(sprites[1]->PixelSize(), expected[1]->PixelSize());
+
+    files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
+    EXPECT_THROW(all.LoadAll({"small", "broken"}, 1, {0.5f, 0}), std::runtime_error);
+    EXPECT_THROW(all.LoadAll({"missing"}, 1, {0.5f, 0}), std::exception);
 }
 
 } // namespace

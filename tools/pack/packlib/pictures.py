@@ -6,6 +6,7 @@ from pathlib import Path
 
 from .jobs import Job
 from .layout import ASSETS, cache_dir, resource
+from .png import trim_top
 from .proc import run
 
 SIZE = 512  # sharp at the largest card size of a 2560x1440 screen
@@ -37,6 +38,14 @@ def rasterise_stroke(svg, png, size):
 def rasterise_art(svg, png):
     # Art is drawn in 1280x720 reference pixels; twice that is sharp on a 2560x1440 screen.
     run(["rsvg-convert", "-z", "2", "-o", str(png), str(svg)])
+    if "backgrounds" in Path(svg).parts:
+        # The backdrops are the largest pictures the app decodes at its start: stored unfiltered, they decode in less
+        # than half the time. A backdrop lays its layers and props from their bottom edge, and most of a layer is
+        # sky above its hills.
+        unfiltered = Path(png).with_suffix(".unfiltered.png")
+        run(["ffmpeg", "-v", "error", "-y", "-i", str(png), "-pred", "none", "-compression_level", "9", str(unfiltered)])
+        unfiltered.replace(png)
+        trim_top(png)
 
 
 def copy(source, target):

@@ -7,12 +7,13 @@ import sys
 import tempfile
 import unittest
 import wave
+import zlib
 from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(TOOLS))
 
-from packlib import colours, video  # noqa: E402
+from packlib import colours, png, video  # noqa: E402
 
 PACK = Path(os.environ.get("MIBBLE_PACK", TOOLS.parents[1] / "build" / "dev" / "pack"))
 
@@ -55,6 +56,37 @@ class ColourLevels(unittest.TestCase):
             self.assertEqual(len(found), len(expected), found)
             for fragment, line in zip(expected, found):
                 self.assertIn(fragment, line)
+
+
+class TrimmedLayers(unittest.TestCase):
+    @staticmethod
+    def _write(path, rows, colour=png.RGBA):
+        """A picture 3 pixels wide from its rows of alpha, each row given the filter of its index (0 to 4)."""
+        channels = 4 if colour == png.RGBA else 3
+        raw = b"".join(bytes([i % 5]) + bytes([0, 0, 0, alpha][-channels:] * 3) for i, alpha in enumerate(rows))
+        header = png.struct.pack(">IIBBBBB", 3, len(rows), 8, colour, 0, 0, 0)
+        path.write_bytes(png.SIGNATURE + png._chunk(b"IHDR", header) + png._chunk(b"IDAT", zlib.compress(raw)) + png._chunk(b"IEND", b""))
+        return raw
+
+    def test_cuts_an_even_number_of_empty_rows_and_keeps_the_rest_byte_for_byte(self):
+        # (alpha of each row, rows cut): two empty rows stay above the paint; an odd count leaves one more.
+        cases = [([0] * 8 + [255] * 2, 6), ([0] * 7 + [9] * 3, 4), ([0, 0, 0, 255], 0), ([255] + [0] * 9, 0), ([0] * 5, 0)]
+        with tempfile.TemporaryDirectory() as folder:
+            for rows, cut in cases:
+                path = Path(folder) / "layer.png"
+                raw = self._write(path, rows)
+                self.assertEqual(png.trim_top(path), cut, rows)
+                chunks = dict(png._chunks(path.read_bytes()))
+                self.assertEqual(png.struct.unpack(">I", chunks[b"IHDR"][4:8])[0], len(rows) - cut)
+                self.assertEqual(zlib.decompress(chunks[b"IDAT"]), raw[cut * 13:], rows)
+
+    def test_leaves_a_picture_without_transparency_alone(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "sky.png"
+            self._write(path, [0] * 8 + [255] * 2, colour=2)
+            before = path.read_bytes()
+            self.assertEqual(png.trim_top(path), 0)
+            self.assertEqual(path.read_bytes(), before)
 
 
 @unittest.skipUnless((PACK / "pack.json").exists(), "no built pack")
