@@ -112,6 +112,23 @@ TEST_F(DriverTest, PlayUntilANodeStopsAsSoonAsItShows)
     EXPECT_FALSE(driver.Execute("until GirlButton 0.1")["ok"]) << "and the next play answers it";
 }
 
+TEST_F(DriverTest, HomeReachesTheMenuFromTheMenuAStageOrThePauseScreen)
+{
+    drive::Driver driver(Options("home"), {});
+    ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+    ASSERT_TRUE(driver.Execute("until MainMenuScreen 30")["ok"]);
+    // Wherever a monkey leaves the finger, home ends at a menu that takes taps.
+    std::vector<std::string> game = {"open NumberMiniGame 1", "until HomeButton 30"};
+    std::vector<std::string> paused = {"open NumberMiniGame 1", "until HomeButton 30", "wait 1", "tap HomeButton", "until MenuButton 5"};
+    for (const auto& steps : {std::vector<std::string>{}, game, paused}) {
+        for (auto& line : steps)
+            ASSERT_TRUE(driver.Execute(line)["ok"]) << line;
+        auto answer = driver.Execute("home");
+        EXPECT_TRUE(answer["ok"]) << steps.size() << " steps in: " << answer.dump();
+        EXPECT_EQ(answer["scene"], "Main");
+    }
+}
+
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)
 {
     drive::Driver first(Options("shared"), {});
