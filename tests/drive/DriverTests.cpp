@@ -1,5 +1,8 @@
 #include "Driver.h"
 
+#include "app/composition/App.h"
+#include "engine/app/Engine.h"
+
 #include <filesystem>
 #include <map>
 #include <gtest/gtest.h>
@@ -127,6 +130,26 @@ TEST_F(DriverTest, HomeReachesTheMenuFromTheMenuAStageOrThePauseScreen)
         EXPECT_TRUE(answer["ok"]) << steps.size() << " steps in: " << answer.dump();
         EXPECT_EQ(answer["scene"], "Main");
     }
+}
+
+TEST_F(DriverTest, TheMonkeyTouchesOnlyWhatIsOnTheScreen)
+{
+    drive::Driver driver(Options("monkey"), {5, "2026-01-31T09:00:00", {}});
+    ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+    // The menu's last row rests partly below the screen's edge; a finger cannot press what lies beyond it.
+    ASSERT_TRUE(driver.Execute("until MainMenuScreen 30")["ok"]);
+    int touches = 0;
+    std::vector<std::string> outside;
+    auto watch = driver.App().Engine().OnEvent([&](const engine::WindowEvent& event) {
+        if (auto* pointer = std::get_if<engine::PointerEvent>(&event)) {
+            ++touches;
+            if (pointer->x < 0 || pointer->x > 1024 || pointer->y < 0 || pointer->y > 768)
+                outside.push_back(std::to_string(pointer->x) + "," + std::to_string(pointer->y));
+        }
+    });
+    ASSERT_TRUE(driver.Execute("monkey 90")["ok"]);
+    EXPECT_GT(touches, 100);
+    EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)
