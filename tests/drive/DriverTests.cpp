@@ -1,5 +1,8 @@
 #include "Driver.h"
 
+#include "app/composition/App.h"
+#include "engine/app/Engine.h"
+
 #include <filesystem>
 #include <map>
 #include <gtest/gtest.h>
@@ -110,6 +113,43 @@ TEST_F(DriverTest, PlayUntilANodeStopsAsSoonAsItShows)
     auto answer = driver.Execute("play 1");
     EXPECT_TRUE(answer["ok"]) << answer.dump();
     EXPECT_FALSE(driver.Execute("until GirlButton 0.1")["ok"]) << "and the next play answers it";
+}
+
+TEST_F(DriverTest, HomeReachesTheMenuFromTheMenuAStageOrThePauseScreen)
+{
+    drive::Driver driver(Options("home"), {});
+    ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+    ASSERT_TRUE(driver.Execute("until MainMenuScreen 30")["ok"]);
+    // Wherever a monkey leaves the finger, home ends at a menu that takes taps.
+    std::vector<std::string> game = {"open NumberMiniGame 1", "until HomeButton 30"};
+    std::vector<std::string> paused = {"open NumberMiniGame 1", "until HomeButton 30", "wait 1", "tap HomeButton", "until MenuButton 5"};
+    for (const auto& steps : {std::vector<std::string>{}, game, paused}) {
+        for (auto& line : steps)
+            ASSERT_TRUE(driver.Execute(line)["ok"]) << line;
+        auto answer = driver.Execute("home");
+        EXPECT_TRUE(answer["ok"]) << steps.size() << " steps in: " << answer.dump();
+        EXPECT_EQ(answer["scene"], "Main");
+    }
+}
+
+TEST_F(DriverTest, TheMonkeyTouchesOnlyWhatIsOnTheScreen)
+{
+    drive::Driver driver(Options("monkey"), {5, "2026-01-31T09:00:00", {}});
+    ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+    // The menu's last row rests partly below the screen's edge; a finger cannot press what lies beyond it.
+    ASSERT_TRUE(driver.Execute("until MainMenuScreen 30")["ok"]);
+    int touches = 0;
+    std::vector<std::string> outside;
+    auto watch = driver.App().Engine().OnEvent([&](const engine::WindowEvent& event) {
+        if (auto* pointer = std::get_if<engine::PointerEvent>(&event)) {
+            ++touches;
+            if (pointer->x < 0 || pointer->x > 1024 || pointer->y < 0 || pointer->y > 768)
+                outside.push_back(std::to_string(pointer->x) + "," + std::to_string(pointer->y));
+        }
+    });
+    ASSERT_TRUE(driver.Execute("monkey 90")["ok"]);
+    EXPECT_GT(touches, 100);
+    EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
 TEST_F(DriverTest, ASecondInstanceOnTheSameDataFolderIsRefused)

@@ -35,6 +35,7 @@
 #include "platform/speech/FileSpeech.h"
 #include "platform/speech/WordDecoder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -443,8 +444,9 @@ void Driver::Impl::Monkey(double seconds)
             Pointer(2, PointerPhase::Up, px, py);
             break;
         }
-        case 4: { // a palm: five fingers at once
-            float px = x(), py = y();
+        case 4: { // a palm: five fingers at once, all of them on the screen
+            float px = random.Range(0.0f, std::max(0.0f, float(screen.width) - 121)),
+                  py = random.Range(0.0f, std::max(0.0f, float(screen.height) - 21));
             for (int f = 0; f < 5; ++f)
                 GetEngine().Inject(PointerEvent{10 + f, PointerPhase::Down, px + f * 30.0f, py + (f % 2) * 20.0f});
             _driver.Wait(0.2);
@@ -463,8 +465,12 @@ void Driver::Impl::Monkey(double seconds)
             auto shown = Visible();
             if (shown.empty())
                 break;
+            // The finger lands on what shows of it: a list may carry part of it beyond the screen's edge.
             const PixelRect& r = shown[std::size_t(random.Range(0, int(shown.size())))].rect;
-            Tap(r.x + r.width / 2.0f, r.y + r.height / 2.0f);
+            int left = std::max(r.x, 0), right = std::min(r.x + r.width, screen.width);
+            int top = std::max(r.y, 0), bottom = std::min(r.y + r.height, screen.height);
+            if (left < right && top < bottom)
+                Tap((left + right) / 2.0f, (top + bottom) / 2.0f);
             break;
         }
         default: // the window loses and regains focus
