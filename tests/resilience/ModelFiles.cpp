@@ -1,5 +1,7 @@
 #include "ModelFiles.h"
 
+#include "support/ForwardingFiles.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
@@ -168,18 +170,12 @@ std::vector<fs::path> ModelFiles::List(const fs::path& raw)
 
 namespace {
 
-class SharedPort final : public engine::IFileSystem {
+class SharedPort final : public ForwardingFiles {
 public:
     explicit SharedPort(std::shared_ptr<ModelFiles> model) : _model(std::move(model)) {}
-    std::vector<std::uint8_t> Read(const fs::path& path) override { return _model->Read(path); }
-    void WriteAtomic(const fs::path& path, const std::vector<std::uint8_t>& bytes) override { _model->WriteAtomic(path, bytes); }
-    bool Exists(const fs::path& path) override { return _model->Exists(path); }
-    void Remove(const fs::path& path) override { _model->Remove(path); }
-    void Rename(const fs::path& from, const fs::path& to) override { _model->Rename(from, to); }
-    void CreateDirectories(const fs::path& path) override { _model->CreateDirectories(path); }
-    std::vector<fs::path> List(const fs::path& folder) override { return _model->List(folder); }
 
 private:
+    engine::IFileSystem& Inner() override { return *_model; }
     std::shared_ptr<ModelFiles> _model;
 };
 

@@ -2,51 +2,16 @@
 // power cut would.
 #pragma once
 #include "platform/files/PosixFileSystem.h"
+#include "support/ForwardingFiles.h"
 
 namespace mibble::fixtures {
 
-class FaultyFileSystem final : public engine::IFileSystem {
+class FaultyFileSystem final : public ForwardingFiles {
 public:
     enum class Count { Calls, WriteSteps };
 
     // Fails the `failAt`th call or write step, counting from 1; 0 fails nothing.
     FaultyFileSystem(Count count, int failAt) : _count(count), _failAt(failAt) {}
-
-    std::vector<std::uint8_t> Read(const std::filesystem::path& path) override
-    {
-        Call();
-        return _inner.Read(path);
-    }
-    void WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) override
-    {
-        Call();
-        _inner.WriteAtomic(path, bytes);
-    }
-    bool Exists(const std::filesystem::path& path) override
-    {
-        Call();
-        return _inner.Exists(path);
-    }
-    void Remove(const std::filesystem::path& path) override
-    {
-        Call();
-        _inner.Remove(path);
-    }
-    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
-    {
-        Call();
-        _inner.Rename(from, to);
-    }
-    void CreateDirectories(const std::filesystem::path& path) override
-    {
-        Call();
-        _inner.CreateDirectories(path);
-    }
-    std::vector<std::filesystem::path> List(const std::filesystem::path& folder) override
-    {
-        Call();
-        return _inner.List(folder);
-    }
 
     void FailAt(int failAt)
     {
@@ -61,7 +26,8 @@ private:
         if (what == _count && ++_seen == _failAt)
             throw engine::FileError("injected fault");
     }
-    void Call() { Tick(Count::Calls); }
+    engine::IFileSystem& Inner() override { return _inner; }
+    void Before() override { Tick(Count::Calls); }
 
     Count _count;
     int _failAt;
