@@ -34,8 +34,8 @@ std::uint32_t CodePoint(std::string_view bytes)
 // its letters.
 class SdlFont final : public IFont {
 public:
-    SdlFont(std::vector<TTF_Font*> faces, int pixelSize, std::shared_ptr<void> library)
-        : _library(std::move(library)), _faces(std::move(faces)), _pixelSize(pixelSize)
+    SdlFont(TTF_Font* face, std::vector<std::filesystem::path> fallbacks, int pixelSize, std::shared_ptr<void> library)
+        : _library(std::move(library)), _faces{face}, _fallbacks(std::move(fallbacks)), _pixelSize(pixelSize)
     {
     }
     ~SdlFont() override
@@ -103,6 +103,15 @@ private:
         for (TTF_Font* face : _faces)
             if (TTF_GlyphIsProvided32(face, codePoint))
                 return face;
+        // A fallback opens only when a letter first needs it: each holds its whole character map.
+        while (_opened < _fallbacks.size()) {
+            TTF_Font* fallback = TTF_OpenFont(_fallbacks[_opened++].c_str(), _pixelSize);
+            if (!fallback)
+                continue;
+            _faces.push_back(fallback);
+            if (TTF_GlyphIsProvided32(fallback, codePoint))
+                return fallback;
+        }
         return _faces.front();
     }
 
@@ -141,7 +150,9 @@ private:
     }
 
     std::shared_ptr<void> _library;
-    std::vector<TTF_Font*> _faces;
+    mutable std::vector<TTF_Font*> _faces;
+    std::vector<std::filesystem::path> _fallbacks;
+    mutable std::size_t _opened = 0;
     int _pixelSize;
 };
 
@@ -159,7 +170,6 @@ std::shared_ptr<IFont> SdlFonts::Open(const std::string& path, int pixelSize)
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font)
         throw FontError("cannot open font " + path + ": " + TTF_GetError());
-    std::vector<TTF_Font*> faces{font};
     // The other fonts beside it stand in for the letters it lacks, in the order of their names.
     std::error_code error;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -169,10 +179,7 @@ std::shared_ptr<IFont> SdlFonts::Open(const std::string& path, int pixelSize)
             if (entry.path().extension() == ".ttf" && entry.path() != std::filesystem::path(path))
                 others.push_back(entry.path());
     std::sort(others.begin(), others.end());
-    for (const auto& other : others)
-        if (TTF_Font* fallback = TTF_OpenFont(other.c_str(), pixelSize))
-            faces.push_back(fallback);
-    return std::make_shared<SdlFont>(std::move(faces), pixelSize, _library);
+    return std::make_shared<SdlFont>(font, std::move(others), pixelSize, _library);
 }
 
 } // namespace mibble::platform
