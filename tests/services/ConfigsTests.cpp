@@ -4,11 +4,13 @@
 #include "platform/clock/Clocks.h"
 #include "platform/files/PosixFileSystem.h"
 #include "services/audio/AudioInstaller.h"
+#include "services/audio/IAudioService.h"
 #include "services/audio/SoundSystem.h"
 #include "services/configs/AnalyticsConfig.h"
 #include "services/configs/AudioClipContainer.h"
 #include "services/configs/ConfigsInstaller.h"
 #include "services/configs/DefaultAssetsConfig.h"
+#include "services/pause/PauseManager.h"
 
 #include "../platform/audio/Tone.h"
 
@@ -54,6 +56,40 @@ TEST_F(ConfigsTest, TheAudioListReadsThePackInOrderWithItsClipsDecoded)
     EXPECT_EQ(list.Audios()[1].loop, engine::Looping::Forever);
     EXPECT_EQ(list.Audios()[2].clip, nullptr);
     EXPECT_TRUE(list.NoDuplicates());
+}
+
+TEST_F(ConfigsTest, AMusicTrackIsDecodedOnlyWhileItPlays)
+{
+    files.WriteAtomic(pack / "audio" / "broken.wav", std::vector<std::uint8_t>(200, 0x42));
+    WriteAudio(R"({"Theme": {"clip": "audio/tone.wav", "volume": 1.0, "group": "music", "loop": false},
+                   "Broken": {"clip": "audio/broken.wav", "volume": 1.0, "group": "music", "loop": false}})");
+    services::pause::PauseManager pauses;
+    container.BindInstance<services::pause::IPauseManager>(pauses);
+    auto& list = container.Resolve<AudioClipContainer>();
+    EXPECT_EQ(list.Audios()[0].clip, nullptr);
+    auto& audio = container.Resolve<services::audio::IAudioService>();
+
+    auto theme = audio.GetSource("Theme");
+    EXPECT_EQ(theme->Clip(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        audio.Preload(theme);
+        EXPECT_TRUE(audio.PlayAudio(theme, {}).Done());
+        ASSERT_NE(theme->Clip(), nullptr);
+        EXPECT_NEAR(theme->Clip()->Length(), 0.5, 1e-3);
+        // Playing, it keeps its samples; once over, they go, and the next play decodes them again.
+        audio.Unload(theme);
+        EXPECT_NE(theme->Clip(), nullptr);
+        engine.Frame(1.0);
+        EXPECT_TRUE(audio.CheckForAudioFinish(theme, services::audio::IgnorePause::No, {}));
+        audio.Unload(theme);
+        EXPECT_EQ(theme->Clip(), nullptr);
+    }
+
+    // A damaged track is logged and passed over.
+    auto broken = audio.GetSource("Broken");
+    EXPECT_TRUE(audio.PlayAudio(broken, {}).Done());
+    EXPECT_EQ(broken->Clip(), nullptr);
+    EXPECT_TRUE(audio.CheckForAudioFinish(broken, services::audio::IgnorePause::No, {}));
 }
 
 TEST_F(ConfigsTest, ABadAudioListNamesTheFileAndTheEntry)

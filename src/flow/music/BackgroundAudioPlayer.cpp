@@ -1,5 +1,6 @@
 #include "flow/music/BackgroundAudioPlayer.h"
 
+#include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/ports/Clock.h"
 #include "engine/tasks/Waits.h"
@@ -59,14 +60,25 @@ void BackgroundAudioPlayer::Play()
 
 engine::Task<> BackgroundAudioPlayer::Loop(BackgroundAudioPlayer* player)
 {
+    auto* audio = player->_audioService;
     while (player->Enabled) {
         auto source = player->_audioSources[std::size_t(player->_currentAudioIndex)];
-        co_await player->_audioService->PlayAudio(source, {});
-        co_await engine::WaitUntil([player, source] {
-            return player->Enabled &&
-                   player->_audioService->CheckForAudioFinish(source, services::audio::IgnorePause::Yes, {});
+        int nextIndex = (player->_currentAudioIndex + 1) % int(player->_audioSources.size());
+        auto next = player->_audioSources[std::size_t(nextIndex)];
+        co_await audio->PlayAudio(source, {});
+        auto finished = [player, audio, source] {
+            return player->Enabled && audio->CheckForAudioFinish(source, services::audio::IgnorePause::Yes, {});
+        };
+        // The next track decodes while this one ends, so that it starts on time.
+        co_await engine::WaitUntil([finished, source] {
+            auto* playing = source.Get();
+            return finished() || (playing && playing->Clip() && playing->Clip()->Length() - playing->Time() < DecodeAhead);
         });
-        player->_currentAudioIndex = (player->_currentAudioIndex + 1) % int(player->_audioSources.size());
+        audio->Preload(next);
+        co_await engine::WaitUntil(finished);
+        if (!(next == source))
+            audio->Unload(source);
+        player->_currentAudioIndex = nextIndex;
         co_await engine::Delay(DelayBetweenTrack);
     }
     player->_isPlaying = false;

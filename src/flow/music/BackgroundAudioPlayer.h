@@ -17,6 +17,8 @@ namespace mibble::flow {
 class BackgroundAudioPlayer {
 public:
     static constexpr double DelayBetweenTrack = 0.150;
+    // Seconds before a track's end at which the next begins decoding.
+    static constexpr double DecodeAhead = 10.0;
 
     // Sources the audio service does not know, or gives without a clip, are passed over.
     BackgroundAudioPlayer(std::vector<std::string> audioId, float volume);

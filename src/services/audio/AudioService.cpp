@@ -1,7 +1,9 @@
 #include "services/audio/AudioService.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPool.h"
+#include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 #include "services/configs/AudioClipContainer.h"
 #include "services/pause/IPauseManager.h"
@@ -11,8 +13,6 @@
 namespace mibble::services::audio {
 
 namespace {
-
-bool HasClip(const SourceHandle& source) { return source && source->Clip(); }
 
 float Decibels(float level)
 {
@@ -39,36 +39,84 @@ SourceHandle AudioService::GetSource(const std::string& sourceId)
     auto source = _pool.Acquire(record->group);
     if (record->clip)
         source->SetClip(record->clip);
+    else if (record->encoded)
+        _encoded[source.Get()] = {source, &*record, {}};
     source->SetLooping(record->loop);
     source->SetVolume(record->volume);
     source->SetName(record->sourceId);
     return source;
 }
 
-void AudioService::ReleaseSource(SourceHandle source) { _pool.Release(source); }
+void AudioService::ReleaseSource(SourceHandle source)
+{
+    _encoded.erase(source.Get());
+    _pool.Release(source);
+}
+
+AudioService::Encoded* AudioService::EncodedFor(const SourceHandle& source)
+{
+    auto it = _encoded.find(source.Get());
+    if (it == _encoded.end())
+        return nullptr;
+    // A source the pool took back without us: its place may be another's now.
+    if (!(it->second.source == source)) {
+        _encoded.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+bool AudioService::Playable(const SourceHandle& source) { return source && (source->Clip() || EncodedFor(source)); }
+
+void AudioService::Preload(SourceHandle source)
+{
+    if (auto* encoded = EncodedFor(source); encoded && !source->Clip() && !encoded->decoding.valid())
+        encoded->decoding = _clips.DecodeAside(*encoded->record);
+}
+
+void AudioService::Unload(SourceHandle source)
+{
+    if (auto* encoded = EncodedFor(source); encoded && !source->IsPlaying() && !source->IsPaused()) {
+        source->SetClip(nullptr);
+        encoded->decoding = {};
+    }
+}
 
 engine::Task<> AudioService::PlayAudio(SourceHandle source, AdditionalCondition additionalCondition)
 {
-    if (!HasClip(source) || (additionalCondition && !additionalCondition()))
+    if (!Playable(source) || (additionalCondition && !additionalCondition()))
         co_return;
     while (_pauseManager.IsPaused())
         co_await engine::NextFrame();
     // Released while the pause held it back.
-    if (!HasClip(source))
+    if (!Playable(source))
         co_return;
+    if (auto* encoded = EncodedFor(source); encoded && !source->Clip()) {
+        Preload(source);
+        // Begun well before (the playlist asks ahead), so this rarely waits; waiting here keeps a run repeatable.
+        try {
+            source->SetClip(encoded->decoding.get());
+        } catch (const engine::MediaError& error) {
+            engine::Log::Error("{}", error.what());
+            _encoded.erase(source.Get());
+            co_return;
+        }
+        source->SetLooping(encoded->record->loop);
+        encoded->decoding = {};
+    }
     source->Play();
     _started.Fire(SoundStarted{source->Name()});
 }
 
 void AudioService::PauseAudio(SourceHandle source)
 {
-    if (HasClip(source))
+    if (source && source->Clip())
         source->Pause();
 }
 
 void AudioService::UnpauseAudio(SourceHandle source)
 {
-    if (HasClip(source))
+    if (source && source->Clip())
         source->Unpause();
 }
 
@@ -83,7 +131,7 @@ bool AudioService::CheckForAudioFinish(SourceHandle source, IgnorePause ignorePa
     if (additionalCondition && !additionalCondition())
         return true;
     bool paused = ignorePause == IgnorePause::No && _pauseManager.IsPaused();
-    if (!HasClip(source))
+    if (!source || !source->Clip())
         return true;
     if (paused)
         return false;

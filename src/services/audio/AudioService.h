@@ -2,10 +2,13 @@
 #pragma once
 #include "services/audio/IAudioService.h"
 
-#include <vector>
+#include <future>
+#include <map>
+#include <memory>
 
 namespace mibble::engine {
 class Mixer;
+class SoundClip;
 class SoundPool;
 } // namespace mibble::engine
 
@@ -35,6 +38,8 @@ public:
     void UnpauseAudio(SourceHandle source) override;
     engine::Task<> WaitForAudioFinish(SourceHandle source, AdditionalCondition additionalCondition) override;
     bool CheckForAudioFinish(SourceHandle source, IgnorePause ignorePause, AdditionalCondition additionalCondition) override;
+    void Preload(SourceHandle source) override;
+    void Unload(SourceHandle source) override;
     void SetMusicLevel(float level) override;
     void SetSFXLevel(float level) override;
     engine::Subscription OnSoundStarted(std::function<void(const std::string&)> observer) override;
@@ -43,6 +48,15 @@ private:
     struct SoundStarted {
         std::string sourceId;
     };
+    // A source whose track is kept encoded, and its decoding once begun.
+    struct Encoded {
+        SourceHandle source;
+        const configs::AudioClipData* record;
+        std::shared_future<std::shared_ptr<const engine::SoundClip>> decoding;
+    };
+
+    bool Playable(const SourceHandle& source);
+    Encoded* EncodedFor(const SourceHandle& source);
 
     engine::Mixer& _masterMixer;
     // Asked for the clips at the first source, so that their decoding does not hold up the start.
@@ -50,6 +64,7 @@ private:
     engine::SoundPool& _pool;
     pause::IPauseManager& _pauseManager;
     engine::SignalBus _started;
+    std::map<const engine::SoundSource*, Encoded> _encoded;
 };
 
 } // namespace mibble::services::audio

@@ -31,6 +31,10 @@ public:
     // Completes on the first frame at which the sound counts as finished.
     virtual engine::Task<> WaitForAudioFinish(SourceHandle source, AdditionalCondition additionalCondition) = 0;
     virtual bool CheckForAudioFinish(SourceHandle source, IgnorePause ignorePause, AdditionalCondition additionalCondition) = 0;
+    // For a track kept encoded until it plays: begins decoding it now, so that its play need not wait; and lets its
+    // samples go once it is not playing. Other sources have nothing to do.
+    virtual void Preload(SourceHandle) {}
+    virtual void Unload(SourceHandle) {}
     // 0..1, from silent to full; outside that, the nearer bound.
     virtual void SetMusicLevel(float level) = 0;
     virtual void SetSFXLevel(float level) = 0;

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <future>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace mibble::services::configs {
 
@@ -60,8 +62,9 @@ AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, std::vector<A
     _audios = ready.get_future().share();
 }
 
-AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, std::shared_future<std::vector<AudioClipData>> audios)
-    : _masterMixer(masterMixer), _audios(std::move(audios))
+AudioClipContainer::AudioClipContainer(engine::Mixer& masterMixer, engine::IAudio& audio,
+                                       std::shared_future<std::vector<AudioClipData>> audios)
+    : _masterMixer(masterMixer), _audio(&audio), _audios(std::move(audios))
 {
 }
 
@@ -91,9 +94,13 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
     // Decoding is most of the app's start: it goes on beside the first frames, and the first to ask waits for it.
     auto decoded = std::async(std::launch::async, [listed = std::move(listed), &audio, fail]() mutable {
         auto failures = engine::SideBySide(listed.size(), [&](std::size_t i) {
-            if (!listed[i].bytes.empty())
-                listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(listed[i].bytes, listed[i].data.sourceId));
-            listed[i].bytes = {};
+            auto bytes = std::exchange(listed[i].bytes, {});
+            if (bytes.empty())
+                return;
+            if (listed[i].data.group == engine::MixerGroup::Music)
+                listed[i].data.encoded = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+            else
+                listed[i].data.clip = std::make_shared<engine::SoundClip>(audio.Decode(bytes, listed[i].data.sourceId));
         });
         std::vector<AudioClipData> audios;
         for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -108,7 +115,17 @@ AudioClipContainer AudioClipContainer::Load(engine::Mixer& masterMixer, engine::
         }
         return audios;
     });
-    return AudioClipContainer(masterMixer, decoded.share());
+    return AudioClipContainer(masterMixer, audio, decoded.share());
+}
+
+std::shared_future<std::shared_ptr<const engine::SoundClip>> AudioClipContainer::DecodeAside(const AudioClipData& track) const
+{
+    if (!_audio || !track.encoded)
+        throw std::logic_error(fmt::format("audio id \"{}\" is not kept encoded", track.sourceId));
+    return std::async(std::launch::async, [audio = _audio, bytes = track.encoded, name = track.sourceId] {
+               return std::shared_ptr<const engine::SoundClip>(std::make_shared<engine::SoundClip>(audio->Decode(*bytes, name)));
+           })
+        .share();
 }
 
 bool AudioClipContainer::NoDuplicates() const { return NoDuplicateSourceIds(Audios()); }
