@@ -9,10 +9,19 @@
 #include "ui/components/AnimateButton.h"
 #include "ui/theme/Theme.h"
 
+#include <algorithm>
+
 namespace mibble::onboarding {
 
 namespace colors = ui::theme::colors;
 using ui::components::AnimateButton;
+
+namespace {
+// The label chip: its icon and margins around the word, the word's height, and the widest word before it shrinks.
+constexpr float kLableFrame = 72;
+constexpr float kLableTextHeight = 40;
+constexpr float kMostLableText = 196;
+} // namespace
 
 QuizScreen::QuizScreen(engine::TweenRunner& tweens, engine::Pictures& pictures, Parts parts)
     : _tweens(tweens)
@@ -136,6 +145,10 @@ void QuizScreen::SetLable(const QuizLook& lable)
     _parts.lableImage->SetSprite(_pictures.Load(lable.sprite, 2));
     _parts.lableChip->SetColor(lable.tint);
     _parts.lableText->SetText(lable.text);
+    // The chip fits its word, so a short one is not lost in a long chip and a long one is not crammed.
+    float text = std::min(_parts.lableText->PreferredWidth(), kMostLableText);
+    _parts.lableText->GetNode().Get<engine::RectTransform>()->SetSizeDelta({text, kLableTextHeight});
+    _parts.lable->SetSizeDelta({text + kLableFrame, _parts.lable->SizeDelta().y});
 }
 
 void QuizScreen::SetEnableButtons(bool enable)

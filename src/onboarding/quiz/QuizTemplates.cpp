@@ -43,14 +43,14 @@ QuizScreen& BuildQuiz(engine::Node& parent, engine::Container& c)
     parts.progressFill = header.progressFill;
     parts.progress = header.progressTrack;
 
-    auto& lable = ui::AddRect(column, "Lable", {0.5f, 1}, {0, -112}, {220, 52});
+    auto& lable = ui::AddRect(column, "Lable", {0.5f, 1}, {0, -112}, {268, 52});
     parts.lable = &lable;
     parts.lableChip = &theme::AddPlate(lable.GetNode(), look.kit.pictures, colors::Teal, 26);
-    auto& icon = ui::AddRect(lable.GetNode(), "Icon", {0, 0.5f}, {30, 0}, {30, 30}).GetNode();
+    auto& icon = ui::AddRect(lable.GetNode(), "Icon", {0, 0.5f}, {34, 0}, {30, 30}).GetNode();
     parts.lableImage = &icon.Add<engine::Picture>();
     parts.lableImage->SetColor(colors::Ink);
     parts.lableImage->SetRaycastTarget(engine::RaycastTarget::No);
-    auto& lableText = ui::AddRect(lable.GetNode(), "Text", {0.5f, 0.5f}, {16, 1}, {160, 40}).GetNode();
+    auto& lableText = ui::AddRect(lable.GetNode(), "Text", {0.5f, 0.5f}, {20, 1}, {196, 40}).GetNode();
     parts.lableText = &ui::AddText(lableText, look.kit, "", theme::type::Caption * 0.9f, colors::Ink);
 
     auto& segment = ui::AddRect(column, "Segment", {0.5f, 0.5f}, {0, 0}, {kColumnWidth, 720});
