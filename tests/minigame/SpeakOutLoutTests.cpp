@@ -39,13 +39,14 @@ private:
 
 class SpeakWorld : public StageWorld {
 public:
-    void Make(int pictures)
+    void Make(int pictures, glm::vec2 home = {40, 50})
     {
         auto& node = Root().AddChild("SpeakOutLout");
         auto& transit = node.AddChild("Transit").Add<engine::Picture>();
         auto& cardNode = node.AddChild("Card");
         auto& card = cardNode.Add<engine::RectTransform>();
-        card.SetAnchoredPosition({40, 50});
+        card.SetAnchoredPosition(home);
+        rect = &card;
         image = &cardNode.Add<engine::Picture>();
         view = &cardNode.Add<SpeakOutLoutView>(pause, tweens, SpeakOutLoutView::Parts{card, *image});
         stage = &node.Add<WordVideo>(Kit(), SpeakOutLoutContext::Parts{transit, *view}, level, config, pictures);
@@ -59,8 +60,10 @@ public:
             Frame();
             elapsed += kFrame;
             bool playing = view && view->IsPlaying();
-            if (playing && !wasPlaying)
+            if (playing && !wasPlaying) {
                 cards.push_back({elapsed, image->GetSprite()->name});
+                homes.push_back(rect->AnchoredPosition());
+            }
             wasPlaying = playing;
         }
     }
@@ -68,11 +71,13 @@ public:
     Level level;
     RemoteConfig config;
     engine::Picture* image = nullptr;
+    engine::RectTransform* rect = nullptr;
     engine::Weak<SpeakOutLoutView> view;
     WordVideo* stage = nullptr;
     double elapsed = 0;
     bool wasPlaying = false;
     std::vector<std::pair<double, std::string>> cards;
+    std::vector<glm::vec2> homes;
 };
 
 // The fade-in takes a second before the cue clock starts.
@@ -104,6 +109,21 @@ TEST(SpeakOutLout, FourCuesAndOnePictureGiveFourCardsOfThatPicture)
     EXPECT_LT(world.cards[3].first, kFadeIn + 5.7);
     for (const auto& [time, picture] : world.cards)
         EXPECT_EQ(picture, "cat0");
+}
+
+TEST(SpeakOutLout, EveryCardRisesAtTheCardsHomeEvenWhenThatHomeIsTheAnchorsOwn)
+{
+    for (glm::vec2 home : {glm::vec2{40, 50}, glm::vec2{0, 0}}) {
+        SpeakWorld world;
+        world.config.values[SpeakOutLoutContext::TimingContainer] = R"([{"Level": "cat", "Timings": [0.5, 2.5, 4.5]}])";
+        world.Make(1, home);
+        world.Watch(8);
+        ASSERT_EQ(world.homes.size(), 3u);
+        for (glm::vec2 at : world.homes) {
+            EXPECT_NEAR(at.x, home.x, 1e-3) << home.x;
+            EXPECT_NEAR(at.y, home.y, 1e-3) << home.y;
+        }
+    }
 }
 
 TEST(SpeakOutLout, APauseDuringTheWaitForACueHoldsTheCardAndTheWaitResumesWhereItStopped)

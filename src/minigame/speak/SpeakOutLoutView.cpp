@@ -22,6 +22,7 @@ void SpeakOutLoutView::Start()
     _pause = PauseRegistration(_pauseManager, *this);
     _isPaused = _pauseManager.IsPaused();
     _initPos = _rectTransform->AnchoredPosition();
+    _homeTaken = true;
     _rectTransform->GetNode().SetLocalScale(0);
 }
 
@@ -67,8 +68,10 @@ engine::Task<> SpeakOutLoutView::Animate(double animationTime, bool useConfetti,
     co_await engine::WaitWhile([this] { return _isPaused; });
     auto& card = *_rectTransform;
     auto& node = card.GetNode();
-    if (std::abs(_initPos.x) < 1e-5f && std::abs(_initPos.y) < 1e-5f)
+    if (!_homeTaken) {
         _initPos = card.AnchoredPosition();
+        _homeTaken = true;
+    }
     double e = enableTime == -1 ? animationTime * 0.5 : enableTime;
     card.SetAnchoredPosition(_initPos);
     node.SetLocalScale(0);

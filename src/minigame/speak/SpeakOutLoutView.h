@@ -46,6 +46,8 @@ private:
     engine::Weak<engine::ParticleSystem> _particle;
     PauseRegistration _pause;
     glm::vec2 _initPos{0};
+    // Whether _initPos holds the home yet: a card whose home is (0, 0) is placed too.
+    bool _homeTaken = false;
     bool _isPlaying = false;
     bool _isPaused = false;
     // The confetti a pause stopped, to start again when it ends.

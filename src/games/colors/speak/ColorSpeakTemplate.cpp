@@ -33,9 +33,6 @@ namespace theme = ui::theme;
 // Where the video draws its card, as fractions of the frame from its bottom left.
 constexpr glm::vec2 kVideoCardMin{206.f / 854, 1 - 378.f / 480};
 constexpr glm::vec2 kVideoCardMax{483.f / 854, 1 - 100.f / 480};
-// A card at exactly its anchors reads to the view as not yet placed, and each card would then rise where the last
-// one left, over Mibble; a pixel off keeps every card on the video's own.
-constexpr glm::vec2 kCardNudge{1, 0};
 // On a screen wider than the video, most of what covering it crops comes off the sky, so Mibble keeps his feet.
 constexpr float kVideoHeld = 0.25f;
 constexpr float kRim = 12;
@@ -75,7 +72,7 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
 
     auto& card = ui::AddFill(videoRect.GetNode(), "SpeakOutLoutView");
     card.SetAnchors(kVideoCardMin, kVideoCardMax);
-    card.SetOffsets(kCardNudge, kCardNudge);
+    card.SetOffsets({0, 0}, {0, 0});
     auto& cardNode = card.GetNode();
     theme::AddPlate(cardNode, screen.pictures, theme::colors::White, theme::radii::Plate).SetRaycastTarget(engine::RaycastTarget::No);
     auto& platRect = ui::AddFill(cardNode, "Plate");
