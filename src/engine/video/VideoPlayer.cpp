@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPool.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,25 +32,23 @@ Task<> VideoPlayer::Prepare(std::string path)
 {
     Close();
     auto stream = _video.Open(path);
+    co_await NextFrame();
     Image first;
     stream->FrameAt(0, first);
+    // Another Prepare may have ended while this one waited: the latest to start wins.
+    Close();
     _stream = std::move(stream);
+    _path = std::move(path);
     _frame = std::move(first);
     _clock.SetLength(_stream->Duration());
     _clock.Seek(0);
-    if (auto track = _stream->Sound()) {
-        _sound = _sounds.Acquire(_soundGroup);
-        _sound->SetName(path);
-        _sound->SetClip(FittedSound(*track, _stream->Duration()));
-        _sound->SetLooping(_clock.GetLooping());
-    }
-    co_return;
 }
 
 void VideoPlayer::Close()
 {
     _sounds.Release(_sound);
     _sound.Reset();
+    _soundTaken = false;
     _stream.reset();
     _clock.Halt();
     _clock.SetLength(0);
@@ -64,7 +63,7 @@ void VideoPlayer::SetLooping(Looping looping)
 
 void VideoPlayer::Play()
 {
-    if (!_stream || IsPlaying())
+    if (!_stream || IsPlaying() || !TakeSound())
         return;
     if (_clock.Ended())
         _clock.Seek(0);
@@ -94,6 +93,28 @@ void VideoPlayer::SetTime(double seconds)
     _clock.Seek(std::clamp(seconds, 0.0, Duration()));
     if (IsPlaying())
         StartSound();
+}
+
+bool VideoPlayer::TakeSound()
+{
+    if (_soundTaken)
+        return true;
+    std::shared_ptr<const SoundBuffer> track;
+    try {
+        track = _stream->Sound();
+    } catch (const MediaError& error) {
+        Log::Error("{}", error.what());
+        Close();
+        return false;
+    }
+    _soundTaken = true;
+    if (track) {
+        _sound = _sounds.Acquire(_soundGroup);
+        _sound->SetName(_path);
+        _sound->SetClip(FittedSound(*track, Duration()));
+        _sound->SetLooping(_clock.GetLooping());
+    }
+    return true;
 }
 
 void VideoPlayer::StartSound()

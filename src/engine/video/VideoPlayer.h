@@ -20,13 +20,14 @@ public:
     VideoPlayer& operator=(const VideoPlayer&) = delete;
 
     // Opens the file and shows its first picture, stopped at the start. A bad file ends the task with MediaError
-    // and leaves the player unprepared. Done within the call: opening on another thread would make the frame on
-    // which it ends differ from run to run.
+    // and leaves the player unprepared. The stream opens on its own thread while a frame goes by, and the task
+    // ends at the next frame, waiting there for the first picture if it is late: never on another frame.
     Task<> Prepare(std::string path);
     bool Prepared() const { return _stream != nullptr; }
 
     void SetLooping(Looping looping);
-    // From where it stands; from the start again when a video played once has ended.
+    // From where it stands; from the start again when a video played once has ended. A damaged sound track is
+    // logged and unprepares the player.
     void Play();
     void Pause();
     // Back to the start, not playing.
@@ -45,13 +46,17 @@ public:
 
 private:
     void Close();
+    // The track is taken at the first Play, by when it has long been decoded beside the pictures.
+    bool TakeSound();
     void StartSound();
 
     IVideo& _video;
     SoundPool& _sounds;
     MixerGroup _soundGroup;
     std::unique_ptr<IVideoStream> _stream;
+    std::string _path;
     Weak<SoundSource> _sound;
+    bool _soundTaken = false;
     PlayClock _clock;
     Image _frame;
 };

@@ -1,158 +1,211 @@
 #include "platform/video/FfmpegVideo.h"
 
-#include "platform/video/Ffmpeg.h"
+#include "platform/video/PictureDecoder.h"
 #include "platform/video/SoundTrack.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
-extern "C" {
-#include <libswscale/swscale.h>
-}
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace mibble::platform {
 
 using engine::Image;
-using engine::MediaError;
 
 namespace {
 
-struct ScalerFree {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
+// Converted pictures waiting their turn: enough to ride out a slow one, few enough to keep the memory down.
+constexpr std::size_t kAhead = 2;
 
-// A decoded picture and when it shows, in seconds from the first picture.
-struct Picture {
-    ffmpeg::Frame frame = ffmpeg::NewFrame();
+struct Shot {
+    Image image;
     double time = 0;
-    std::uint64_t serial = 0;
 };
 
-// The fast converter skips the last pixels of a row whose width is not a multiple of eight; these flags avoid it.
-constexpr int kScaleFlags = SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
-
-// Timestamps are rounded to the stream's time base; a frame due a hair after `seconds` is due at it.
-constexpr double kTimeSlack = 1e-4;
-
+// Opens, decodes and converts on a thread of its own, a few pictures ahead of the one shown, so the frame thread only
+// takes the picture due. Which picture that is never depends on how far ahead the thread has got: a picture is taken only
+// once the one after it, or the end, is known, and the frame thread waits for that when it must.
 class FfmpegStream final : public engine::IVideoStream {
 public:
-    explicit FfmpegStream(const std::string& path) : _path(path), _format(ffmpeg::OpenFile(path))
+    explicit FfmpegStream(const std::string& path) : _path(path), _thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    double Duration() const override
     {
-        _index = av_find_best_stream(_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-        if (_index < 0)
-            throw MediaError(fmt::format("video {} has no pictures", path));
-        const AVStream& stream = *_format->streams[_index];
-        _timeBase = av_q2d(stream.time_base);
-        _codec = ffmpeg::OpenDecoder(stream, path);
-        _reader.emplace(*_format, *_codec, _index, path);
-        if (_codec->width <= 0 || _codec->height <= 0)
-            throw MediaError(fmt::format("video {} has no picture size", path));
-        AVRational rate = stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
-        _frameSeconds = rate.num > 0 ? av_q2d(av_inv_q(rate)) : 1.0 / 30;
-        if (!Decode(_current))
-            throw MediaError(fmt::format("video {} has no pictures", path));
-        _start = _current.time;
-        _firstStamp = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
-        _current.time = 0;
-        if (stream.duration > 0 && stream.duration != AV_NOPTS_VALUE)
-            _duration = _promised = static_cast<double>(stream.duration) * _timeBase;
-        else if (_format->duration > 0)
-            _duration = static_cast<double>(_format->duration) / AV_TIME_BASE;
-        _sound = DecodeSoundTrack(path);
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _opened; });
+        return std::max(_length, _shownTime + _frameSeconds);
     }
 
-    engine::Size FrameSize() const override { return {_codec->width, _codec->height}; }
-    double Duration() const override { return std::max(_duration, _current.time + _frameSeconds); }
-    std::shared_ptr<const engine::SoundBuffer> Sound() const override { return _sound; }
+    std::shared_ptr<const engine::SoundBuffer> Sound() const override
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _soundDone || _openFailure; });
+        if (_openFailure || _soundFailure)
+            std::rethrow_exception(_openFailure ? _openFailure : _soundFailure);
+        return _sound;
+    }
 
     bool FrameAt(double seconds, Image& out) override
     {
-        if (seconds + kTimeSlack < _current.time)
-            SeekBack(seconds);
-        while (Peek() && _next.time <= seconds + kTimeSlack) {
-            std::swap(_current, _next);
-            _hasNext = false;
+        std::unique_lock lock(_mutex);
+        if (seconds + PictureDecoder::kTimeSlack < _shownTime) {
+            for (auto& shot : _ready)
+                _spare.push_back(std::move(shot.image.pixels));
+            _ready.clear();
+            _end = false;
+            _failure = nullptr;
+            _seekTo = seconds;
+            ++_generation;
+            _takeOne = true;
+            _changed.notify_all();
         }
-        if (_current.serial == _written)
+        std::optional<Shot> due;
+        for (;;) {
+            while (!_ready.empty() && (_takeOne || _ready.front().time <= seconds + PictureDecoder::kTimeSlack)) {
+                if (due)
+                    _spare.push_back(std::move(due->image.pixels));
+                due = std::move(_ready.front());
+                _ready.pop_front();
+                _takeOne = false;
+                _changed.notify_all();
+            }
+            if (!_ready.empty() || _end)
+                break;
+            if (_openFailure || _failure)
+                std::rethrow_exception(_openFailure ? _openFailure : _failure);
+            _changed.wait(lock);
+        }
+        if (!due)
             return false;
-        Convert(*_current.frame, out);
-        _written = _current.serial;
+        _shownTime = due->time;
+        // The caller's old pixels become the thread's next canvas: no picture is copied or allocated anew.
+        _spare.push_back(std::move(out.pixels));
+        out = std::move(due->image);
         return true;
     }
 
 private:
-    bool Decode(Picture& into)
+    void Run(const std::stop_token& stop)
     {
-        av_frame_unref(into.frame.get());
-        if (!_reader->Next(*into.frame))
+        if (!Open())
+            return;
+        // The first picture before the sound track: the player shows it at once, and plays the sound later.
+        if (!Step(stop))
+            return;
+        DecodeSound(stop);
+        while (Step(stop)) {
+        }
+    }
+
+    bool Open()
+    {
+        try {
+            _decoder.emplace(_path);
+        } catch (...) {
+            std::lock_guard lock(_mutex);
+            _openFailure = std::current_exception();
+            _opened = true;
+            _changed.notify_all();
             return false;
-        auto stamp = into.frame->best_effort_timestamp;
-        into.time = stamp == AV_NOPTS_VALUE ? _current.time + _frameSeconds : static_cast<double>(stamp) * _timeBase - _start;
-        into.serial = ++_serials;
+        }
+        std::lock_guard lock(_mutex);
+        _length = _decoder->Duration();
+        _frameSeconds = _decoder->FrameSeconds();
+        _opened = true;
+        _changed.notify_all();
         return true;
     }
 
-    bool Peek()
+    // Makes one picture when there is room for it, after a seek when one was asked for. False when stopped.
+    bool Step(const std::stop_token& stop)
     {
-        if (_hasNext || _ended)
-            return _hasNext;
-        _hasNext = Decode(_next);
-        if (!_hasNext) {
-            _ended = true;
-            // A file cut short still decodes to its cut: the length its picture stream promised tells.
-            if (_promised > 0 && _current.time + 1.5 * _frameSeconds < _promised)
-                throw MediaError(fmt::format("video {} is truncated: pictures end at {:.2f} of {:.2f} s", _path, _current.time, _promised));
+        std::optional<double> seekTo;
+        std::uint64_t generation = 0;
+        Image image;
+        {
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, stop, [this] { return _seekTo || (!_end && !_failure && _ready.size() < kAhead); });
+            if (stop.stop_requested())
+                return false;
+            seekTo = std::exchange(_seekTo, std::nullopt);
+            generation = _generation;
+            if (!_spare.empty()) {
+                image.pixels = std::move(_spare.back());
+                _spare.pop_back();
+            }
         }
-        return _hasNext;
-    }
-
-    void SeekBack(double seconds)
-    {
-        auto target = static_cast<std::int64_t>(std::floor((std::max(0.0, seconds) + _start) / _timeBase));
-        for (auto stamp : {target, _firstStamp}) {
-            if (int error = av_seek_frame(_format.get(), _index, stamp, AVSEEK_FLAG_BACKWARD); error < 0)
-                throw MediaError(fmt::format("video {} does not seek: {}", _path, ffmpeg::ErrorText(error)));
-            _reader->Restart();
-            _hasNext = _ended = false;
-            if (!Decode(_current))
-                throw MediaError(fmt::format("video {} has no picture after a seek", _path));
-            // Landing after the wanted time means the key frame before it was missed: start over from the top.
-            if (_current.time <= seconds + kTimeSlack)
-                return;
+        double time = 0;
+        bool made = false;
+        std::exception_ptr failure;
+        try {
+            if (seekTo)
+                _decoder->SeekBack(*seekTo);
+            made = _decoder->Next(image, time);
+        } catch (...) {
+            failure = std::current_exception();
         }
+        std::lock_guard lock(_mutex);
+        if (generation != _generation) {
+            // A seek came while this picture was made: it belongs to the old position.
+            _spare.push_back(std::move(image.pixels));
+            return true;
+        }
+        if (failure)
+            _failure = failure;
+        else if (made)
+            _ready.push_back({std::move(image), time});
+        else
+            _end = true;
+        _changed.notify_all();
+        return true;
     }
 
-    void Convert(const AVFrame& frame, Image& out)
+    void DecodeSound(const std::stop_token& stop)
     {
-        _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                           frame.width, frame.height, AV_PIX_FMT_RGBA, kScaleFlags, nullptr, nullptr, nullptr));
-        if (!_scaler)
-            throw MediaError(fmt::format("video {} has pictures we cannot convert", _path));
-        out.width = frame.width;
-        out.height = frame.height;
-        out.pixels.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
-        std::uint8_t* planes[1] = {out.pixels.data()};
-        int strides[1] = {frame.width * 4};
-        sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+        std::shared_ptr<const engine::SoundBuffer> sound;
+        std::exception_ptr failure;
+        try {
+            sound = DecodeSoundTrack(_path, stop);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(_mutex);
+        _sound = std::move(sound);
+        _soundFailure = failure;
+        _soundDone = true;
+        _changed.notify_all();
     }
 
-    std::string _path;
-    ffmpeg::Format _format;
-    ffmpeg::Codec _codec;
-    std::optional<ffmpeg::FrameReader> _reader;
-    std::unique_ptr<SwsContext, ScalerFree> _scaler;
-    int _index = -1;
-    double _timeBase = 0;
+    const std::string _path;
+    std::optional<PictureDecoder> _decoder; // the thread's alone
+
+    // The frame thread's alone.
+    double _shownTime = 0;
+    bool _takeOne = true; // the first picture, or the first after a seek, shows whatever its time
+
+    // Shared, under the lock.
+    mutable std::mutex _mutex;
+    mutable std::condition_variable_any _changed;
+    bool _opened = false;
+    std::exception_ptr _openFailure; // ends the thread: no seek brings the stream back
+    double _length = 0;
     double _frameSeconds = 0;
-    double _start = 0;
-    double _duration = 0;
-    double _promised = 0; // what the picture stream itself says, when it says
-    std::int64_t _firstStamp = 0;
-    Picture _current, _next;
-    bool _hasNext = false, _ended = false;
-    std::uint64_t _serials = 0, _written = 0;
+    std::deque<Shot> _ready;
+    std::vector<std::vector<std::uint8_t>> _spare;
+    std::optional<double> _seekTo;
+    std::uint64_t _generation = 0;
+    bool _end = false;
+    std::exception_ptr _failure;
+    bool _soundDone = false;
     std::shared_ptr<const engine::SoundBuffer> _sound;
+    std::exception_ptr _soundFailure;
+
+    // Last, so it stops and joins before anything it uses goes.
+    std::jthread _thread;
 };
 
 } // namespace

@@ -32,7 +32,7 @@ void Convert(SwrContext& resampler, const AVFrame* frame, engine::SoundBuffer& o
     out.samples.resize(used + static_cast<std::size_t>(made * out.channels));
 }
 
-std::shared_ptr<engine::SoundBuffer> Decode(AVFormatContext& format, const std::string& path)
+std::shared_ptr<engine::SoundBuffer> Decode(AVFormatContext& format, const std::string& path, const std::stop_token& stop)
 {
     int index = av_find_best_stream(&format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0)
@@ -59,6 +59,8 @@ std::shared_ptr<engine::SoundBuffer> Decode(AVFormatContext& format, const std::
     while (reader.Next(*frame)) {
         Convert(*resampler, frame.get(), *sound);
         av_frame_unref(frame.get());
+        if (stop.stop_requested())
+            return nullptr;
     }
     Convert(*resampler, nullptr, *sound);
     // A cut file decodes to its cut; the length the stream promised tells, unless it was only guessed from the
@@ -74,17 +76,17 @@ std::shared_ptr<engine::SoundBuffer> Decode(AVFormatContext& format, const std::
 }
 } // namespace
 
-std::shared_ptr<engine::SoundBuffer> DecodeSoundTrack(const std::string& path)
+std::shared_ptr<engine::SoundBuffer> DecodeSoundTrack(const std::string& path, const std::stop_token& stop)
 {
     // A file of its own, so reading the sound through to the end leaves the pictures where they are.
     auto format = ffmpeg::OpenFile(path);
-    return Decode(*format, path);
+    return Decode(*format, path, stop);
 }
 
 std::shared_ptr<engine::SoundBuffer> DecodeSoundTrack(std::span<const std::uint8_t> bytes, const std::string& name)
 {
     ffmpeg::MemoryFile file(bytes, name);
-    auto sound = Decode(file.Get(), name);
+    auto sound = Decode(file.Get(), name, {});
     if (!sound || sound->samples.empty())
         throw MediaError(fmt::format("sound {} has no samples", name));
     return sound;

@@ -12,21 +12,26 @@ using mibble::fixtures::FakeAudio;
 
 namespace {
 
-// Ten pictures a second, each a 1x1 image whose red is its number; "broken" fails at the sixth.
+// Ten pictures a second, each a 1x1 image whose red is its number; "broken" fails at the sixth, "missing" at the
+// first, as a stream that opens on its own thread does, and "bad sound" when its track is asked for.
 class FakeVideo final : public IVideo {
 public:
     struct Stream final : IVideoStream {
         int frames = 10;
-        bool broken = false;
+        std::string path;
         std::shared_ptr<const SoundBuffer> sound;
         int written = -1;
-        Size FrameSize() const override { return {1, 1}; }
         double Duration() const override { return frames / 10.0; }
-        std::shared_ptr<const SoundBuffer> Sound() const override { return sound; }
+        std::shared_ptr<const SoundBuffer> Sound() const override
+        {
+            if (path == "bad sound")
+                throw MediaError("sound damaged");
+            return sound;
+        }
         bool FrameAt(double seconds, Image& out) override
         {
             int index = std::min(frames - 1, static_cast<int>(seconds * 10 + 1e-6));
-            if (broken && index >= 5)
+            if (path == "missing" || (path == "broken" && index >= 5))
                 throw MediaError("damaged");
             if (index == written)
                 return false;
@@ -37,10 +42,10 @@ public:
     };
     std::unique_ptr<IVideoStream> Open(const std::string& path) override
     {
-        if (path == "missing")
-            throw MediaError("missing");
+        if (path == "unreadable")
+            throw MediaError("unreadable");
         auto stream = std::make_unique<Stream>();
-        stream->broken = path == "broken";
+        stream->path = path;
         if (path == "with sound")
             stream->sound = mibble::fixtures::Level(0.93); // a track a little short of the pictures
         return stream;
@@ -54,9 +59,12 @@ struct VideoPlayerTest : ::testing::Test {
     FakeVideo video;
     VideoPlayer player{video, pool, MixerGroup::Voice};
 
+    // Ends at the next frame, however soon the stream has its first picture.
     void Prepare(const std::string& path)
     {
         auto task = player.Prepare(path);
+        ASSERT_FALSE(task.Done());
+        scheduler.Step(1.0 / 60);
         ASSERT_TRUE(task.Done());
         task.Result();
     }
@@ -126,9 +134,13 @@ TEST_F(VideoPlayerTest, TheSoundTrackFollowsThePictureThroughPauseSeekAndLoop)
 
 TEST_F(VideoPlayerTest, BadFilesFailThePrepareOrStopThePlayer)
 {
-    auto failed = player.Prepare("missing");
-    ASSERT_TRUE(failed.Done());
-    EXPECT_THROW(failed.Result(), MediaError);
+    auto unreadable = player.Prepare("unreadable");
+    ASSERT_TRUE(unreadable.Done());
+    EXPECT_THROW(unreadable.Result(), MediaError);
+    auto missing = player.Prepare("missing");
+    scheduler.Step(1.0 / 60);
+    ASSERT_TRUE(missing.Done());
+    EXPECT_THROW(missing.Result(), MediaError);
     EXPECT_FALSE(player.Prepared());
     player.Play();
     EXPECT_FALSE(player.IsPlaying());
@@ -141,11 +153,17 @@ TEST_F(VideoPlayerTest, BadFilesFailThePrepareOrStopThePlayer)
     Prepare("broken");
     player.Play();
     Run(1.0);
+    EXPECT_FALSE(player.Prepared());
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(Shown(), 4);
+    Prepare("bad sound");
+    EXPECT_EQ(Shown(), 0);
+    player.Play();
     Log::SetSink(previous);
     EXPECT_FALSE(player.Prepared());
     EXPECT_FALSE(player.IsPlaying());
-    EXPECT_EQ(errors, std::vector<std::string>{"damaged"});
-    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(pool.InUse(), 0u);
+    EXPECT_EQ(errors, (std::vector<std::string>{"damaged", "sound damaged"}));
 }
 
 } // namespace

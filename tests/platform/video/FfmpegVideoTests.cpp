@@ -19,14 +19,15 @@ constexpr int kFrames = 10;
 constexpr double kRate = 10;
 
 // Ten flat grey pictures, each 24 levels brighter than the last and not a multiple of eight wide, with B-frames
-// so the decoder holds the last ones back until it is flushed; and, when asked, a second of tone.
+// so the decoder holds the last ones back until it is flushed, and a key frame every fourth; and, when asked, a
+// second of tone.
 std::filesystem::path MakeVideo(const fixtures::TempFolder& folder, bool withSound)
 {
     auto path = folder / (withSound ? "with-sound.mp4" : "silent.mp4");
     std::string command = "ffmpeg -v error -y -f lavfi -i \"color=c=black:s=50x30:r=10:d=1,format=gray,geq=lum='16+N*24'\"";
     if (withSound)
         command += " -f lavfi -i \"sine=frequency=440:duration=1:sample_rate=44100\" -c:a aac -shortest";
-    command += " -c:v libx264 -bf 2 -g 12 -crf 1 -pix_fmt yuv420p \"" + path.string() + "\"";
+    command += " -c:v libx264 -bf 2 -g 4 -keyint_min 4 -sc_threshold 0 -crf 1 -pix_fmt yuv420p \"" + path.string() + "\"";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("ffmpeg did not make the test video");
     return path;
@@ -47,7 +48,6 @@ TEST(FfmpegVideo, YieldsEveryFrameIncludingTheLastTwoAndSeeksBack)
 {
     fixtures::TempFolder folder;
     auto stream = platform::FfmpegVideo().Open(MakeVideo(folder, false).string());
-    EXPECT_EQ(stream->FrameSize(), (engine::Size{50, 30}));
     EXPECT_NEAR(stream->Duration(), 1.0, 1e-3);
     EXPECT_EQ(stream->Sound(), nullptr);
     Image image;
@@ -63,6 +63,49 @@ TEST(FfmpegVideo, YieldsEveryFrameIncludingTheLastTwoAndSeeksBack)
     EXPECT_NEAR(MeanRed(image), Expected(3), 3);
     ASSERT_TRUE(stream->FrameAt(0.0, image));
     EXPECT_NEAR(MeanRed(image), Expected(0), 3);
+}
+
+// The pictures are made ahead on the stream's thread: jumps back (past a key frame, to the start, to where it
+// stands) and forward must still give exactly the picture due, never one made for the old position.
+TEST(FfmpegVideo, GivesThePictureDueThroughJumpsWhileItDecodesAhead)
+{
+    fixtures::TempFolder folder;
+    auto path = MakeVideo(folder, true).string();
+    struct Step {
+        double seconds;
+        int shown;
+        bool written;
+    };
+    const std::vector<Step> steps = {
+        {0.0, 0, true},   {0.35, 3, true},  {0.1, 1, true},  {0.1, 1, false}, {0.95, 9, true}, {0.62, 6, true},
+        {0.59, 5, true},  {0.6, 6, true},   {0.3, 3, true},  {0.0, 0, true},  {0.7, 7, true},  {3.0, 9, true},
+        {0.85, 8, true},  {0.2, 2, true},   {0.8, 8, true},  {0.4, 4, true},  {0.41, 4, false}, {0.45, 4, false},
+    };
+    for (int round = 0; round < 3; ++round) {
+        auto stream = platform::FfmpegVideo().Open(path);
+        Image image;
+        for (const auto& step : steps) {
+            ASSERT_EQ(stream->FrameAt(step.seconds, image), step.written) << step.seconds;
+            ASSERT_EQ(image.pixels.size(), 50u * 30u * 4u);
+            EXPECT_NEAR(MeanRed(image), Expected(step.shown), 3) << step.seconds;
+        }
+        EXPECT_NE(stream->Sound(), nullptr);
+    }
+}
+
+// Closed right after opening, while it decodes its sound, while it runs ahead, or just after a seek: it stops where
+// it is, without waiting for the end and without leaking.
+TEST(FfmpegVideo, ClosesWhereverItsThreadHasGot)
+{
+    fixtures::TempFolder folder;
+    auto path = MakeVideo(folder, true).string();
+    const std::vector<std::vector<double>> visits = {{}, {0}, {0, 0.45}, {0, 0.45, 0.1}};
+    for (const auto& times : visits) {
+        auto stream = platform::FfmpegVideo().Open(path);
+        Image image;
+        for (double seconds : times)
+            stream->FrameAt(seconds, image);
+    }
 }
 
 TEST(FfmpegVideo, DecodesTheSoundTrackWhole)
@@ -113,6 +156,7 @@ TEST(FfmpegVideo, MissingCorruptTruncatedOrSoundOnlyFilesThrow)
                 Image image;
                 for (int k = 0; k <= kFrames; ++k)
                     stream->FrameAt(k / kRate, image);
+                stream->Sound();
             },
             MediaError)
             << path;
