@@ -3,6 +3,7 @@
 #include "platform/video/PictureDecoder.h"
 #include "platform/video/SoundTrack.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -51,6 +52,8 @@ public:
 
     bool FrameAt(double seconds, Image& out) override
     {
+        // Before the first picture, the first shows.
+        seconds = std::max(seconds, 0.0);
         std::unique_lock lock(_mutex);
         if (seconds + PictureDecoder::kTimeSlack < _shownTime) {
             for (auto& shot : _ready)
@@ -60,17 +63,16 @@ public:
             _failure = nullptr;
             _seekTo = seconds;
             ++_generation;
-            _takeOne = true;
             _changed.notify_all();
         }
         std::optional<Shot> due;
         for (;;) {
-            while (!_ready.empty() && (_takeOne || _ready.front().time <= seconds + PictureDecoder::kTimeSlack)) {
+            // A seek lands on the picture due or one before it, so the first picture after one is always taken.
+            while (!_ready.empty() && _ready.front().time <= seconds + PictureDecoder::kTimeSlack) {
                 if (due)
                     _spare.push_back(std::move(due->image.pixels));
                 due = std::move(_ready.front());
                 _ready.pop_front();
-                _takeOne = false;
                 _changed.notify_all();
             }
             if (!_ready.empty() || _end)
@@ -185,7 +187,6 @@ private:
 
     // The frame thread's alone.
     double _shownTime = 0;
-    bool _takeOne = true; // the first picture, or the first after a seek, shows whatever its time
 
     // Shared, under the lock.
     mutable std::mutex _mutex;

@@ -21,10 +21,10 @@ constexpr double kRate = 10;
 // Ten flat grey pictures, each 24 levels brighter than the last and not a multiple of eight wide, with B-frames
 // so the decoder holds the last ones back until it is flushed, and a key frame every fourth; and, when asked, a
 // second of tone.
-std::filesystem::path MakeVideo(const fixtures::TempFolder& folder, bool withSound)
+std::filesystem::path MakeVideo(const fixtures::TempFolder& folder, bool withSound, const std::string& size = "50x30")
 {
-    auto path = folder / (withSound ? "with-sound.mp4" : "silent.mp4");
-    std::string command = "ffmpeg -v error -y -f lavfi -i \"color=c=black:s=50x30:r=10:d=1,format=gray,geq=lum='16+N*24'\"";
+    auto path = folder / ((withSound ? "with-sound-" : "silent-") + size + ".mp4");
+    std::string command = "ffmpeg -v error -y -f lavfi -i \"color=c=black:s=" + size + ":r=10:d=1,format=gray,geq=lum='16+N*24'\"";
     if (withSound)
         command += " -f lavfi -i \"sine=frequency=440:duration=1:sample_rate=44100\" -c:a aac -shortest";
     command += " -c:v libx264 -bf 2 -g 4 -keyint_min 4 -sc_threshold 0 -crf 1 -pix_fmt yuv420p \"" + path.string() + "\"";
@@ -66,11 +66,12 @@ TEST(FfmpegVideo, YieldsEveryFrameIncludingTheLastTwoAndSeeksBack)
 }
 
 // The pictures are made ahead on the stream's thread: jumps back (past a key frame, to the start, to where it
-// stands) and forward must still give exactly the picture due, never one made for the old position.
+// stands) and forward must still give exactly the picture due, never one made for the old position. Pictures large
+// enough to keep the thread busy, so most jumps come while it is making one.
 TEST(FfmpegVideo, GivesThePictureDueThroughJumpsWhileItDecodesAhead)
 {
     fixtures::TempFolder folder;
-    auto path = MakeVideo(folder, true).string();
+    auto path = MakeVideo(folder, true, "854x480").string();
     struct Step {
         double seconds;
         int shown;
@@ -86,7 +87,7 @@ TEST(FfmpegVideo, GivesThePictureDueThroughJumpsWhileItDecodesAhead)
         Image image;
         for (const auto& step : steps) {
             ASSERT_EQ(stream->FrameAt(step.seconds, image), step.written) << step.seconds;
-            ASSERT_EQ(image.pixels.size(), 50u * 30u * 4u);
+            ASSERT_EQ(image.pixels.size(), 854u * 480u * 4u);
             EXPECT_NEAR(MeanRed(image), Expected(step.shown), 3) << step.seconds;
         }
         EXPECT_NE(stream->Sound(), nullptr);
@@ -124,7 +125,8 @@ TEST(FfmpegVideo, DecodesTheSoundTrackWhole)
 TEST(FfmpegVideo, MissingCorruptTruncatedOrSoundOnlyFilesThrow)
 {
     fixtures::TempFolder folder;
-    auto good = fixtures::ReadBytes(MakeVideo(folder, true));
+    auto goodPath = MakeVideo(folder, true);
+    auto good = fixtures::ReadBytes(goodPath);
     auto write = [&](const std::string& name, std::vector<std::uint8_t> bytes) {
         fixtures::WriteBytes(folder / name, bytes);
         return (folder / name).string();
@@ -134,7 +136,7 @@ TEST(FfmpegVideo, MissingCorruptTruncatedOrSoundOnlyFilesThrow)
         corrupt[i] ^= 0x5a;
     // Moving the index to the front makes a cut file still open, so only its early end gives it away.
     auto faststart = folder / "faststart.mp4";
-    auto remux = "ffmpeg -v error -y -i \"" + (folder / "with-sound.mp4").string() + "\" -c copy -movflags +faststart \"" + faststart.string() + "\"";
+    auto remux = "ffmpeg -v error -y -i \"" + goodPath.string() + "\" -c copy -movflags +faststart \"" + faststart.string() + "\"";
     ASSERT_EQ(std::system(remux.c_str()), 0);
     auto front = fixtures::ReadBytes(faststart);
     front.resize(front.size() * 2 / 3);
