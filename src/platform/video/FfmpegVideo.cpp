@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -93,14 +94,15 @@ public:
 private:
     void Run(const std::stop_token& stop)
     {
-        if (!Open())
-            return;
         // The first picture before the sound track: the player shows it at once, and plays the sound later.
-        if (!Step(stop))
-            return;
-        DecodeSound(stop);
-        while (Step(stop)) {
+        if (Open() && Step(stop)) {
+            DecodeSound(stop);
+            while (Step(stop)) {
+            }
         }
+        // The decoder's memory came from this thread's own heap, which keeps what is freed unless told to give it back.
+        _decoder.reset();
+        malloc_trim(0);
     }
 
     bool Open()
