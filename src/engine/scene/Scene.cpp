@@ -19,7 +19,7 @@ void Scene::Register(Component& component)
 {
     component._live = true;
     _live.push_back(&component);
-    _phasesStale = true;
+    std::ranges::fill(_phasesStale, true);
     component.OnEnable();
     if (!component._started)
         _starting.push_back(&component);
@@ -33,7 +33,7 @@ void Scene::Unregister(Component& component)
         *it = nullptr;
         _compact = true;
     }
-    _phasesStale = true;
+    std::ranges::fill(_phasesStale, true);
     if (_passing >= 0)
         std::replace(_phases[_passing].begin(), _phases[_passing].end(), &component, static_cast<Component*>(nullptr));
     std::replace(_starting.begin(), _starting.end(), &component, static_cast<Component*>(nullptr));
@@ -48,24 +48,23 @@ template <typename F> void Scene::ForLive(Phase phase, F&& call)
         std::erase(_live, nullptr);
         _compact = false;
     }
-    if (_phasesStale) {
-        for (int p = 0; p < kPhases; ++p) {
-            _phases[p].clear();
-            for (Component* c : _live)
-                if (!(c->_unused & kUnused[p]))
-                    _phases[p].push_back(c);
-        }
-        _phasesStale = false;
+    // Only this phase's list is remade: a change during one pass would otherwise remake all three again.
+    auto& list = _phases[phase];
+    if (_phasesStale[phase]) {
+        list.clear();
+        for (Component* c : _live)
+            if (!(c->_unused & kUnused[phase]))
+                list.push_back(c);
+        _phasesStale[phase] = false;
     }
     // Components enabled during the pass wait for the next one.
-    auto& list = _phases[phase];
     _passing = phase;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = list[i]; c && !c->GetNode().Destroying()) {
             call(*c);
             if (c->_unused & kUnused[phase])
-                _phasesStale = true;
+                _phasesStale[phase] = true;
         }
     _passing = -1;
 }

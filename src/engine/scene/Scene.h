@@ -55,7 +55,7 @@ private:
     std::vector<Component*> _live;
     // Per phase, the live components that still use it, in the order of `_live`; remade after a change.
     std::vector<Component*> _phases[kPhases];
-    bool _phasesStale = true;
+    bool _phasesStale[kPhases] = {true, true, true};
     int _passing = -1;
     std::vector<Component*> _starting;
     std::vector<std::weak_ptr<void>> _doomed;
