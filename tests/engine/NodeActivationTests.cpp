@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace mibble::engine;
 
 namespace {
@@ -47,6 +50,58 @@ TEST(NodeActivation, ANodeHiddenByItsOwnAwakeRunsNothingAndLeavesNothingLiveWhen
         EXPECT_EQ(scene.LiveComponentCount(), 0u);
         scene.Update(0.1);
     }
+}
+
+// Writes its phases into a shared journal; can hide or show another node as it runs.
+struct Journal : Component {
+    Journal(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    void Update(double) override
+    {
+        log.push_back(name + ".update");
+        if (hide)
+            hide->SetActive(false);
+        if (show)
+            show->SetActive(true);
+    }
+    std::string name;
+    std::vector<std::string>& log;
+    Node* hide = nullptr;
+    Node* show = nullptr;
+};
+struct LateOnly : Component {
+    LateOnly(std::vector<std::string>& log) : log(log) {}
+    void LateUpdate(double) override { log.push_back("late"); }
+    std::vector<std::string>& log;
+};
+
+TEST(NodeActivation, EachPhaseRunsInOrderOnlyWhatIsLiveAtItsStartAndDropsNoComponentThatUsesIt)
+{
+    Scene scene("Test");
+    std::vector<std::string> log;
+    Node& a = scene.Root().AddChild("a");
+    Node& b = scene.Root().AddChild("b");
+    Node& c = scene.Root().AddChild("c");
+    auto& first = a.Add<Journal>("a", log);
+    a.Add<Component>(); // uses no phase
+    a.Add<LateOnly>(log);
+    b.Add<Journal>("b", log);
+    c.Add<Journal>("c", log);
+    c.SetActive(false);
+    // a hides b in the middle of the pass, and shows c, which waits for the next one.
+    first.hide = &b;
+    first.show = &c;
+    for (int frame = 0; frame < 2; ++frame) {
+        scene.Update(0.1);
+        scene.LateUpdate(0.1);
+        scene.FixedUpdate(0.1);
+    }
+    first.hide = first.show = nullptr;
+    b.SetActive(true);
+    scene.Update(0.1);
+    scene.LateUpdate(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.update", "late", "a.update", "c.update", "late", "a.update", "c.update",
+                                             "b.update", "late"}));
+    EXPECT_EQ(scene.LiveComponentCount(), 5u);
 }
 
 } // namespace

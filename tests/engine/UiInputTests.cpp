@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace mibble::engine;
 using namespace mibble::engine::testing;
 
@@ -62,6 +65,40 @@ TEST(UiInput, AClickReachesTheTopmostButtonOnlyAndAPressAnswersInTheSameFrame)
     ui.Tap(640 + 60, 360);
     EXPECT_EQ(above.clicks, 1);
     EXPECT_EQ(below.clicks, 2);
+}
+
+TEST(UiInput, AButtonLooksDisabledFromTheFrameAGroupAboveItTurnsOffUntilItIsOnAgain)
+{
+    UiWorld ui;
+    auto& panel = ui.AddRect(ui.Root(), "Panel", {0, 0}, {600, 600});
+    Clickable inside(ui, panel.GetNode(), {0, 0}, {100, 100});
+    Clickable outside(ui, ui.Root(), {400, 0}, {100, 100});
+    auto& group = panel.GetNode().Add<CanvasGroup>();
+    ui.Frame();
+    EXPECT_EQ(inside.picture->Tint(), Tints{}.normal);
+
+    // Each way a group comes to stand above a button, or to stop standing there.
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Color inside, outside;
+    };
+    const Tints tints;
+    const std::vector<Step> steps = {
+        {"the group turns off", [&] { group.SetInteractable(false); }, tints.disabled, tints.normal},
+        {"a button moves under it", [&] { outside.button->GetNode().SetParent(panel.GetNode()); }, tints.disabled, tints.disabled},
+        {"the group is disabled", [&] { group.SetEnabled(false); }, tints.normal, tints.normal},
+        {"the group is enabled", [&] { group.SetEnabled(true); }, tints.disabled, tints.disabled},
+        {"a button moves out", [&] { outside.button->GetNode().SetParent(ui.Root()); }, tints.disabled, tints.normal},
+        {"the group turns on", [&] { group.SetInteractable(true); }, tints.normal, tints.normal},
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        ui.Frame();
+        EXPECT_EQ(inside.picture->Tint(), step.inside);
+        EXPECT_EQ(outside.picture->Tint(), step.outside);
+    }
 }
 
 TEST(UiInput, ADragPastTheThresholdOrALiftElsewhereDoesNotClick)

@@ -269,8 +269,10 @@ void Driver::Wait(double seconds)
 {
     auto* http = _app->Ports().http.get();
     for (double left = seconds; left > 1e-9; left -= kFrame) {
-        // Time stands still while a request is on its way, so answers arrive at the same frame every run.
-        for (int spins = 0; http && http->InFlight() > 0 && spins < 30000; ++spins) {
+        // Time stands still while a request is on its way or a picture is decoded on another thread, so they end
+        // at the same frame every run.
+        auto busy = [&] { return (http && http->InFlight() > 0) || _app->Engine().Tasks().AwayCount() > 0; };
+        for (int spins = 0; busy() && spins < 30000; ++spins) {
             Frame(0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

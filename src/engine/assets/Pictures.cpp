@@ -3,6 +3,7 @@
 #include "engine/core/SideBySide.h"
 #include "engine/ports/Files.h"
 #include "engine/ports/Images.h"
+#include "engine/tasks/Waits.h"
 
 #include <set>
 #include <utility>
@@ -67,11 +68,11 @@ std::filesystem::path Pictures::Resolve(const std::string& path) const
 
 bool Pictures::Exists(const std::string& path) { return _files.Exists(Resolve(path)); }
 
-Pictures::Decoded Pictures::Decode(std::span<const std::uint8_t> bytes) const
+Pictures::Decoded Pictures::Decode(IImageCodec& codec, const IDisplay* display, std::span<const std::uint8_t> bytes)
 {
-    Image image = _codec.Decode(bytes);
+    Image image = codec.Decode(bytes);
     Size whole{image.width, image.height};
-    if (_display && _display->PictureScale() <= 0.5f && image.width >= 64 && image.height >= 64)
+    if (display && display->PictureScale() <= 0.5f && image.width >= 64 && image.height >= 64)
         return {HalfSize(image), whole, true};
     return {std::move(image), whole, false};
 }
@@ -94,8 +95,23 @@ SpriteRef Pictures::Load(const std::string& path, float pixelsPerUnit, glm::vec2
     auto file = Resolve(path);
     std::shared_ptr<ITexture> texture = _textures[file.string()].lock();
     if (!texture)
-        texture = Hold(file, Decode(_files.Read(file)));
+        texture = Hold(file, Decode(_codec, _display, _files.Read(file)));
     return MakeSprite(texture, path, pixelsPerUnit, pivot);
+}
+
+Task<SpriteRef> Pictures::LoadSoon(std::string path, float pixelsPerUnit, glm::vec2 pivot)
+{
+    auto file = Resolve(path);
+    if (_textures[file.string()].expired()) {
+        // Read here, since the file port is the frame thread's; only the decoding goes away.
+        auto bytes = std::make_shared<std::vector<std::uint8_t>>(_files.Read(file));
+        auto decoded = co_await OffFrame<std::shared_ptr<Decoded>>(
+            [codec = &_codec, display = _display, bytes] { return std::make_shared<Decoded>(Decode(*codec, display, *bytes)); });
+        // Another load may have brought it in meanwhile.
+        if (_textures[file.string()].expired())
+            co_return MakeSprite(Hold(file, std::move(*decoded)), path, pixelsPerUnit, pivot);
+    }
+    co_return Load(path, pixelsPerUnit, pivot);
 }
 
 std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot)
@@ -112,7 +128,7 @@ std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, 
         }
     }
     std::vector<Decoded> decoded(missing.size());
-    auto failures = SideBySide(missing.size(), [&](std::size_t i) { decoded[i] = Decode(std::exchange(bytes[i], {})); });
+    auto failures = SideBySide(missing.size(), [&](std::size_t i) { decoded[i] = Decode(_codec, _display, std::exchange(bytes[i], {})); });
     std::vector<std::shared_ptr<ITexture>> held;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         if (failures[i])

@@ -1,6 +1,7 @@
 // Pictures from files, decoded once and kept on the GPU while anyone holds them.
 #pragma once
 #include "engine/render/Sprite.h"
+#include "engine/tasks/Task.h"
 
 #include <filesystem>
 #include <map>
@@ -25,13 +26,15 @@ public:
     // The same for several pictures, those not yet held decoded side by side: a screen's backdrop is most of its
     // start. Throws for the first that is missing or broken.
     std::vector<SpriteRef> LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot);
+    // The same, decoded on another thread while frames go on (a tile that scrolls into view).
+    Task<SpriteRef> LoadSoon(std::string path, float pixelsPerUnit = 100, glm::vec2 pivot = {0.5f, 0.5f});
     bool Exists(const std::string& path);
     const std::filesystem::path& Root() const { return _root; }
 
 private:
     struct Decoded;
     std::filesystem::path Resolve(const std::string& path) const;
-    Decoded Decode(std::span<const std::uint8_t> bytes) const;
+    static Decoded Decode(IImageCodec& codec, const IDisplay* display, std::span<const std::uint8_t> bytes);
     std::shared_ptr<ITexture> Hold(const std::filesystem::path& file, Decoded decoded);
 
     IFileSystem& _files;

@@ -3,6 +3,8 @@
 #include "engine/core/Weak.h"
 #include "engine/tasks/Task.h"
 
+#include <cstdint>
+
 namespace mibble::engine {
 
 class Node;
@@ -30,9 +32,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(double /*deltaSeconds*/) {}
-    virtual void LateUpdate(double /*deltaSeconds*/) {}
-    virtual void FixedUpdate(double /*stepSeconds*/) {}
+    // Left as they are, the per-frame calls mark themselves unused and the scene stops making them.
+    virtual void Update(double /*deltaSeconds*/) { _unused |= kUnusedUpdate; }
+    virtual void LateUpdate(double /*deltaSeconds*/) { _unused |= kUnusedLateUpdate; }
+    virtual void FixedUpdate(double /*stepSeconds*/) { _unused |= kUnusedFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -40,12 +43,14 @@ private:
     friend class Node;
     friend class Scene;
     void Attach(Node& node) { _node = &node; }
+    static constexpr std::uint8_t kUnusedUpdate = 1, kUnusedLateUpdate = 2, kUnusedFixedUpdate = 4;
 
     Node* _node = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _live = false; // OnEnable has run and OnDisable has not
+    std::uint8_t _unused = 0;
     TaskScope _tasks;
 };
 

@@ -51,6 +51,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition)
         Activate(nowActive);
     DirtyLayout();
     _scene->MarkChanged();
+    _scene->GroupsChanged();
 }
 
 std::size_t Node::SiblingIndex() const

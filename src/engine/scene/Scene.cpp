@@ -19,6 +19,7 @@ void Scene::Register(Component& component)
 {
     component._live = true;
     _live.push_back(&component);
+    std::ranges::fill(_phasesStale, true);
     component.OnEnable();
     if (!component._started)
         _starting.push_back(&component);
@@ -32,21 +33,40 @@ void Scene::Unregister(Component& component)
         *it = nullptr;
         _compact = true;
     }
+    std::ranges::fill(_phasesStale, true);
+    if (_passing >= 0)
+        std::replace(_phases[_passing].begin(), _phases[_passing].end(), &component, static_cast<Component*>(nullptr));
     std::replace(_starting.begin(), _starting.end(), &component, static_cast<Component*>(nullptr));
     component.OnDisable();
 }
 
-template <typename F> void Scene::ForLive(F&& call)
+template <typename F> void Scene::ForLive(Phase phase, F&& call)
 {
-    // Components enabled during the pass wait for the next one.
-    const std::size_t count = _live.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = _live[i]; c && !c->GetNode().Destroying())
-            call(*c);
+    static constexpr std::uint8_t kUnused[kPhases] = {Component::kUnusedUpdate, Component::kUnusedLateUpdate,
+                                                      Component::kUnusedFixedUpdate};
     if (_compact) {
         std::erase(_live, nullptr);
         _compact = false;
     }
+    // Only this phase's list is remade: a change during one pass would otherwise remake all three again.
+    auto& list = _phases[phase];
+    if (_phasesStale[phase]) {
+        list.clear();
+        for (Component* c : _live)
+            if (!(c->_unused & kUnused[phase]))
+                list.push_back(c);
+        _phasesStale[phase] = false;
+    }
+    // Components enabled during the pass wait for the next one.
+    _passing = phase;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = list[i]; c && !c->GetNode().Destroying()) {
+            call(*c);
+            if (c->_unused & kUnused[phase])
+                _phasesStale[phase] = true;
+        }
+    _passing = -1;
 }
 
 void Scene::Update(double deltaSeconds)
@@ -60,17 +80,17 @@ void Scene::Update(double deltaSeconds)
                 c->Start();
             }
     }
-    ForLive([&](Component& c) { c.Update(deltaSeconds); });
+    ForLive(kUpdate, [&](Component& c) { c.Update(deltaSeconds); });
 }
 
 void Scene::LateUpdate(double deltaSeconds)
 {
-    ForLive([&](Component& c) { c.LateUpdate(deltaSeconds); });
+    ForLive(kLateUpdate, [&](Component& c) { c.LateUpdate(deltaSeconds); });
 }
 
 void Scene::FixedUpdate(double stepSeconds)
 {
-    ForLive([&](Component& c) { c.FixedUpdate(stepSeconds); });
+    ForLive(kFixedUpdate, [&](Component& c) { c.FixedUpdate(stepSeconds); });
 }
 
 void Scene::EndFrame()

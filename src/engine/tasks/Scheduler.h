@@ -58,6 +58,11 @@ public:
     void RunReady();
 
     std::size_t WaitingCount() const;
+    // Waits on work running on another thread (a virtual clock holds still for them, so they end at the same frame
+    // every run).
+    std::size_t AwayCount() const { return _away; }
+    void AwayStarted() { ++_away; }
+    void AwayEnded() { --_away; }
     // Seconds until the first wait for a time ends (infinity when none waits for one).
     double UntilNextTimedWait() const;
 
@@ -69,6 +74,7 @@ private:
     IntrusiveList<WaitNode> _conditions;
     IntrusiveList<WaitNode> _ready;
     Scheduler* _previous = nullptr;
+    std::size_t _away = 0;
 };
 
 } // namespace mibble::engine

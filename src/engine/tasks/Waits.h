@@ -3,7 +3,9 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <vector>
 
 namespace mibble::engine {
@@ -92,6 +94,20 @@ public:
     {
     }
 };
+
+// Runs `work` on another thread and resumes on the frame thread once it is done; what it threw is rethrown. Work
+// that would hold up a frame, and touches nothing the frame thread changes.
+template <typename T> Task<T> OffFrame(std::function<T()> work)
+{
+    struct Away {
+        Scheduler& scheduler;
+        explicit Away(Scheduler& s) : scheduler(s) { scheduler.AwayStarted(); }
+        ~Away() { scheduler.AwayEnded(); }
+    } away(Scheduler::Current());
+    auto done = std::async(std::launch::async, std::move(work));
+    co_await WaitUntil([&done] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_return done.get();
+}
 
 // Waits for every task; the first error, in argument order, ends the wait and is rethrown.
 inline Task<> WhenAll(std::vector<Task<>> tasks)

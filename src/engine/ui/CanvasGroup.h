@@ -13,12 +13,16 @@ public:
             _alpha = alpha, MarkChanged();
     }
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
     void Enter(Painter& painter, const glm::mat4& toPixels) override;
     void Leave(Painter& painter) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float _alpha = 1;

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace mibble::engine {
@@ -26,11 +27,18 @@ void Selectable::OnPointerUp(const PointerData&)
     Refresh();
 }
 
+void Selectable::Update(double)
+{
+    if (GetScene().GroupsVersion() != _groupsSeen)
+        Refresh();
+}
+
 void Selectable::Refresh()
 {
     Graphic* target = _target.Get();
     if (!target)
         return;
+    _groupsSeen = GetScene().GroupsVersion();
     target->SetTint(_base * (!IsInteractable() ? _tints.disabled : _pressed ? _tints.pressed : _tints.normal));
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 
+#include <cstdint>
+
 namespace mibble::engine {
 
 struct Tints {
@@ -31,7 +33,7 @@ protected:
     void OnEnable() override { Refresh(); }
     void OnDisable() override { _pressed = false, Refresh(); }
     // A group above may have changed.
-    void Update(double) override { Refresh(); }
+    void Update(double) override;
     void Refresh();
 
 private:
@@ -40,6 +42,7 @@ private:
     Tints _tints;
     Interactable _interactable = Interactable::Yes;
     bool _pressed = false;
+    std::uint64_t _groupsSeen = 0;
 };
 
 } // namespace mibble::engine

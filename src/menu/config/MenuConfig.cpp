@@ -39,16 +39,16 @@ void AddPictures(engine::IFileSystem& files, const std::filesystem::path& root, 
 
 } // namespace
 
-engine::SpriteRef SpriteDictionary::Find(const std::string& name, NameMatch match) const
+engine::Task<engine::SpriteRef> SpriteDictionary::Find(std::string name, NameMatch match) const
 {
     if (!_pictures)
-        return nullptr;
+        co_return nullptr;
     auto found = _paths.find(name);
     if (found == _paths.end() && match == NameMatch::IgnoreCase)
         found = std::ranges::find_if(_paths, [&](auto& entry) { return Lower(entry.first) == Lower(name); });
     if (found == _paths.end())
-        return nullptr;
-    return _pictures->Load(found->second);
+        co_return nullptr;
+    co_return co_await _pictures->LoadSoon(found->second);
 }
 
 MenuConfig LoadMenuConfig(engine::IFileSystem& files, engine::Pictures& pictures)

@@ -4,6 +4,7 @@
 #include "content/Game.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
+#include "engine/tasks/Task.h"
 #include "menu/items/MainMenuButtonItem.h"
 #include "ui/recycling/RecyclingSystem.h"
 
@@ -49,8 +50,8 @@ public:
         : _pictures(&pictures), _paths(std::move(paths))
     {
     }
-    // None when no picture has that name.
-    engine::SpriteRef Find(const std::string& name, NameMatch match) const;
+    // None when no picture has that name. Decoded away from the frame thread: tiles ask while scrolling.
+    engine::Task<engine::SpriteRef> Find(std::string name, NameMatch match) const;
 
 private:
     engine::Pictures* _pictures = nullptr;

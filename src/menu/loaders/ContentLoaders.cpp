@@ -55,10 +55,10 @@ engine::Task<std::shared_ptr<MainMenuButtonItem>> ContentLoader::LoadItem(int bu
     item->Level = GetLevel(buttonNumber);
     if (_rules.colorPack)
         item->ButtonColors = GetColorPack(buttonNumber);
-    if (_rules.configPicture)
-        item->Sprite = _config->SpriteDictionary.Find(item->Level, *_rules.configPicture);
     // Before any wait, so that the recommended row, built next, already finds the levels shown.
     _saver.InitProgress({_rules.game, item->Level, 0});
+    if (_rules.configPicture)
+        item->Sprite = co_await _config->SpriteDictionary.Find(item->Level, *_rules.configPicture);
 
     bool present = true;
     if (_rules.presence) {

@@ -51,8 +51,10 @@ void MenuContentButton::Init(std::shared_ptr<MainMenuButtonItem> bound, int pool
     if (auto* rect = GetNode().Get<engine::RectTransform>())
         rect->SetPivot({0.5f, 0.5f});
     GetNode().SetLocalScale(1);
-    if (_parts.image)
+    if (_parts.image) {
         _parts.image->SetSprite(item->Sprite);
+        _parts.image->SetEnabled(true);
+    }
     Dress();
     SetActiveButton(true);
 }
@@ -60,8 +62,11 @@ void MenuContentButton::Init(std::shared_ptr<MainMenuButtonItem> bound, int pool
 void MenuContentButton::Clear()
 {
     item = nullptr;
-    if (_parts.image)
+    // Hidden, not blank: a picture with none drawn is a pale box over the tile's plate.
+    if (_parts.image) {
         _parts.image->SetSprite(nullptr);
+        _parts.image->SetEnabled(false);
+    }
     Caption(_parts.text, "");
     Caption(_parts.textOnLoadingCloud, "");
     SetActiveButton(false);

@@ -12,7 +12,7 @@ namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 }
 
-SdlImageCodec::SdlImageCodec()
+SdlImageCodec::SdlImageCodec() : _home(SDL_ThreadID())
 {
     static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     (void)ready;
@@ -20,6 +20,15 @@ SdlImageCodec::SdlImageCodec()
 
 engine::Image SdlImageCodec::Decode(std::span<const std::uint8_t> bytes)
 {
+    // A helper thread ends soon after; SDL would keep the error text it stored for that thread for ever.
+    struct ForgetHelperErrors {
+        bool helper;
+        ~ForgetHelperErrors()
+        {
+            if (helper)
+                SDL_TLSCleanup();
+        }
+    } forget{SDL_ThreadID() != _home};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr, SDL_FreeSurface);
     if (!loaded)

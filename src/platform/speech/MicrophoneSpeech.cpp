@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace mibble::platform {
 
 using engine::RecognitionError;
@@ -20,17 +22,11 @@ void Captured(void* worker, Uint8* bytes, int length)
 } // namespace
 
 MicrophoneSpeech::MicrophoneSpeech(std::filesystem::path modelFolder, std::function<bool()> permitted)
-    : _worker(std::move(modelFolder)), _permitted(std::move(permitted)),
-      _audioReady(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    : _worker(std::move(modelFolder)), _permitted(std::move(permitted))
 {
 }
 
-MicrophoneSpeech::~MicrophoneSpeech()
-{
-    Close();
-    if (_audioReady)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+MicrophoneSpeech::~MicrophoneSpeech() { Close(); }
 
 void MicrophoneSpeech::Start(std::string expectedWord, std::vector<std::string> vocabulary)
 {
@@ -40,10 +36,12 @@ void MicrophoneSpeech::Start(std::string expectedWord, std::vector<std::string> 
         _worker.PostError(RecognitionError::InsufficientPermissions, "the microphone is not permitted");
         return;
     }
-    if (!_audioReady) {
+    // Sound input is up only while listening: its device watcher would otherwise wake the app all the time.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         _worker.PostError(RecognitionError::Audio, SDL_GetError());
         return;
     }
+    _audioReady = true;
     SDL_AudioSpec wanted{};
     wanted.freq = kSpeechRate;
     wanted.format = AUDIO_F32SYS;
@@ -56,6 +54,7 @@ void MicrophoneSpeech::Start(std::string expectedWord, std::vector<std::string> 
     _device = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &wanted, &got, 0);
     if (_device == 0) {
         _worker.PostError(RecognitionError::Audio, SDL_GetError());
+        Close();
         return;
     }
     _worker.Start(std::move(expectedWord), std::move(vocabulary));
@@ -74,6 +73,8 @@ void MicrophoneSpeech::Close()
     if (_device != 0)
         SDL_CloseAudioDevice(_device);
     _device = 0;
+    if (std::exchange(_audioReady, false))
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace mibble::platform

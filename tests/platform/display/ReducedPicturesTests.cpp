@@ -1,10 +1,14 @@
 // A screen that cannot show a picture's full resolution keeps half of it, laid out at the full size.
 #include "../TempFolder.h"
 #include "engine/assets/Pictures.h"
+#include "engine/tasks/Scheduler.h"
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace mibble;
 using namespace mibble::engine;
@@ -116,6 +120,38 @@ TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
     files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
     EXPECT_THROW(all.LoadAll({"small", "broken"}, 1, {0.5f, 0}), std::runtime_error);
     EXPECT_THROW(all.LoadAll({"missing"}, 1, {0.5f, 0}), std::exception);
+}
+
+TEST(ReducedPictures, LoadedSoonArriveOnALaterFrameAsLoadedAloneAndABrokenOneFailsItsTask)
+{
+    fixtures::TempFolder folder;
+    platform::PosixFileSystem files;
+    platform::SdlImageCodec codec;
+    files.WriteAtomic(folder / "wide.png", codec.EncodePng(Gradient(200, 96)));
+    files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
+    SmallScreen alone;
+    auto expected = Pictures(files, codec, &alone, folder.Path()).Load("wide", 1);
+
+    Scheduler scheduler;
+    SmallScreen screen;
+    Pictures pictures(files, codec, &screen, folder.Path());
+    auto soon = pictures.LoadSoon("wide", 1);
+    auto twice = pictures.LoadSoon("wide", 1);
+    auto broken = pictures.LoadSoon("broken", 1);
+    EXPECT_FALSE(soon.Done()) << "the frame goes on while the picture is decoded";
+    EXPECT_EQ(scheduler.AwayCount(), 3u);
+    for (int frame = 0; frame < 2000 && scheduler.AwayCount() > 0; ++frame) {
+        scheduler.Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(soon.Done() && twice.Done() && broken.Done());
+    auto sprite = soon.Result();
+    EXPECT_EQ(sprite->PixelSize(), expected->PixelSize());
+    ASSERT_EQ(screen.made.size(), 1u) << "two loads of one picture make one texture";
+    EXPECT_EQ(screen.made[0].pixels, alone.made[0].pixels);
+    EXPECT_EQ(twice.Result()->texture, sprite->texture);
+    EXPECT_EQ(pictures.Load("wide", 1)->texture, sprite->texture);
+    EXPECT_THROW(broken.Result(), std::runtime_error);
 }
 
 } // namespace
