@@ -161,6 +161,16 @@ TEST_F(AudioServiceTest, AReleasedHandleIsDeadSoASecondReleaseMissesTheNextUser)
     EXPECT_TRUE(service().WaitForAudioFinish(first, {}).Done());
 }
 
+TEST_F(AudioServiceTest, TheDeviceRestsWhileTheWindowIsMinimised)
+{
+    engine.Inject(engine::MinimizeEvent{true});
+    Frames(1);
+    EXPECT_TRUE(device.suspended);
+    engine.Inject(engine::MinimizeEvent{false});
+    Frames(1);
+    EXPECT_FALSE(device.suspended);
+}
+
 TEST_F(AudioServiceTest, LevelsMapOntoTheMixerInDecibels)
 {
     struct Case {

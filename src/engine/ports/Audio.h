@@ -56,6 +56,9 @@ public:
     virtual void SetGroupGain(MixerGroup group, float linear) = 0;
     // Mixes up to `now` seconds of the frame clock (a loopback device renders exactly that much).
     virtual void Advance(double now) = 0;
+    // While the app is hidden the speaker stops mixing, as a phone silences an app sent to the background; the
+    // voices keep their places on the frame clock.
+    virtual void Suspend(bool) {}
 };
 
 } // namespace mibble::engine

@@ -224,6 +224,17 @@ void OpenAlAudio::SetGroupGain(MixerGroup group, float linear)
             voice->ApplyGain();
 }
 
+void OpenAlAudio::Suspend(bool suspended)
+{
+    // A loopback device mixes only when asked; a speaker's mixing thread runs until it is paused.
+    if (_device->loopbackRate != 0 || !alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device"))
+        return;
+    if (suspended)
+        alcDevicePauseSOFT(_device->device);
+    else
+        alcDeviceResumeSOFT(_device->device);
+}
+
 void OpenAlAudio::Advance(double now)
 {
     if (_device->loopbackRate == 0)

@@ -20,6 +20,7 @@ public:
     std::unique_ptr<engine::IVoice> CreateVoice(engine::MixerGroup group) override;
     void SetGroupGain(engine::MixerGroup group, float linear) override;
     void Advance(double now) override;
+    void Suspend(bool suspended) override;
 
     // Loopback only: gets each rendered block. Without a sink the mix is rendered and dropped.
     using Sink = std::function<void(std::span<const float> interleavedStereo)>;

@@ -1,5 +1,5 @@
 // The sound device as the app uses it: one pool of sources, the master mixer, and the mix kept up to the frame
-// clock at the end of every frame.
+// clock at the end of every frame; the device rests while the window is minimised.
 #pragma once
 #include "engine/app/Engine.h"
 #include "engine/audio/Mixer.h"
@@ -20,6 +20,7 @@ private:
     engine::SoundPool _pool;
     engine::Mixer _mixer;
     engine::Subscription _mix;
+    engine::Subscription _hidden;
 };
 
 } // namespace mibble::services::audio

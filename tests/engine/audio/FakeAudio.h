@@ -31,8 +31,10 @@ public:
     }
     void SetGroupGain(engine::MixerGroup group, float linear) override { gains[static_cast<std::size_t>(group)] = linear; }
     void Advance(double now) override { advancedTo = now; }
+    void Suspend(bool held) override { suspended = held; }
 
     int voicesMade = 0;
+    bool suspended = false;
     std::array<float, engine::kMixerGroupCount> gains{};
     double advancedTo = 0;
     std::vector<std::string> calls;
