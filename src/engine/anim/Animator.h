@@ -56,12 +56,6 @@ public:
     // Seconds one play of the current state takes.
     double CurrentStateLength() const;
 
-    // Raised each time a clip reaches its end (every cycle of a looping one), with the state's name.
-    [[nodiscard]] Subscription OnClipEnd(std::function<void(const std::string&)> handler);
-    // Ends the next time `state` ends: its clip reaches its end or the animator leaves it. Waits for the state to
-    // be entered first when it is not the current one. Ends at once if the animator dies.
-    Task<> UntilStateEnds(std::string state);
-
 protected:
     void Update(double deltaSeconds) override;
 
@@ -75,13 +69,12 @@ private:
     struct Playing {
         const State* state = nullptr;
         double time = 0;
-        bool ended = false;
+        // A looping clip starts over once past its end.
+        void Wrap();
     };
     void Enter(const State& state, double fadeSeconds);
-    void EndVisit();
     const State& Find(const std::string& name) const;
     const AnimatorTransition* NextTransition();
-    void Advance(Playing& playing, double deltaSeconds, bool raise);
     void ApplyPose();
     Node* PartAt(const std::string& path);
 
@@ -104,9 +97,7 @@ private:
     Playing _previous;
     double _fade = 0;
     double _fadeLength = 0;
-    std::unordered_map<std::string, std::uint64_t> _ends;
     std::unordered_map<std::string, Weak<Node>> _parts;
-    std::vector<std::pair<std::shared_ptr<bool>, std::function<void(const std::string&)>>> _clipEndHandlers;
 };
 
 } // namespace mibble::engine
