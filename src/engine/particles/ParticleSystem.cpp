@@ -36,12 +36,6 @@ void ParticleSystem::Clear()
     MarkChanged();
 }
 
-Task<> ParticleSystem::UntilDone()
-{
-    Weak<ParticleSystem> self(this);
-    co_await WaitUntil([self] { return !self || !self->Busy(); });
-}
-
 void ParticleSystem::Emit(int count)
 {
     const auto& s = _settings;

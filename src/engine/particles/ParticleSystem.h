@@ -81,8 +81,6 @@ public:
     bool Paused() const { return _paused; }
     // Emitting, or particles still alive.
     bool Busy() const { return _emitting || !_particles.empty(); }
-    // Ends when the system is no longer busy, or when it dies.
-    Task<> UntilDone();
     std::span<const Particle> Particles() const { return _particles; }
 
     void Draw(Painter& painter, const glm::mat4& toPixels) override;
