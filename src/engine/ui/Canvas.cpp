@@ -11,8 +11,6 @@ namespace mibble::engine {
 
 float Canvas::ScaleFactor() const
 {
-    if (_mode == CanvasScale::ConstantPixelSize)
-        return _factor * _display.Density();
     Size screen = ScreenSize();
     if (screen.width <= 0 || screen.height <= 0 || _reference.x <= 0 || _reference.y <= 0)
         return 1;
