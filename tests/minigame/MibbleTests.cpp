@@ -66,9 +66,10 @@ TEST(MibbleAnimationView, APauseFreezesTheRunningMascotAndLeavesItRunning)
 TEST(MibbleAnimationView, WithoutAnAnimatorGesturesEndAtOnceAndADestroyedViewHearsNoPause)
 {
     MibbleWorld world;
-    world.animator->GetNode().RemoveComponent(*world.animator);
-    EXPECT_TRUE(world.view->Smile().Done());
     world.view->GetNode().Destroy();
+    auto& bare = world.Root().AddChild("Bare").Add<MibbleAnimationView>(world.pause, nullptr);
+    EXPECT_TRUE(bare.Smile().Done());
+    bare.GetNode().Destroy();
     world.Seconds(0.1);
     EXPECT_TRUE(world.pause.handlers.empty());
 }
