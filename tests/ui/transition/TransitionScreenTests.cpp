@@ -1,6 +1,5 @@
 #include "UiFixture.h"
 #include "engine/di/Container.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "navigation/installers/NavigatorInstallers.h"
