@@ -1,5 +1,5 @@
 // A screen-space view that draws its subtree in tree order over the world. It sizes itself to the screen in canvas
-// units: one reference pixel, blended to the real screen by width or height so that layouts keep their proportions.
+// units: one reference pixel, scaled to the real screen's height so that layouts keep their proportions.
 #pragma once
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
@@ -18,8 +18,6 @@ public:
     explicit Canvas(const IDisplay& display) : _display(display) {}
 
     void SetReferenceResolution(glm::vec2 reference) { _reference = reference, MarkChanged(); }
-    // 0 follows the width, 1 the height, between blends them.
-    void SetMatch(float match) { _match = match, MarkChanged(); }
     // Larger sorts in front and takes pointers first.
     int SortingOrder() const { return Depth(); }
     void SetSortingOrder(int order) { SetDepth(order); }
@@ -46,7 +44,6 @@ protected:
 private:
     const IDisplay& _display;
     glm::vec2 _reference{1280, 720};
-    float _match = 1;
     ScreenInsets _insets;
     // What the last layout pass was made for.
     struct Laid {
