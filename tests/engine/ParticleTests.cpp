@@ -80,7 +80,8 @@ TEST(Particles, GravityPullsThemDownAndTheSystemIsBusyUntilTheLastOneDies)
     EXPECT_TRUE(f.particles.Particles().empty());
 
     f.particles.Play();
-    f.particles.Stop(StopMode::StopAndClear);
+    f.particles.Stop();
+    f.particles.Clear();
     EXPECT_FALSE(f.particles.Busy());
 }
 

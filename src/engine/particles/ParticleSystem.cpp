@@ -23,12 +23,7 @@ void ParticleSystem::Play()
     MarkChanged();
 }
 
-void ParticleSystem::Stop(StopMode mode)
-{
-    _emitting = false;
-    if (mode == StopMode::StopAndClear)
-        Clear();
-}
+void ParticleSystem::Stop() { _emitting = false; }
 
 void ParticleSystem::Clear()
 {
