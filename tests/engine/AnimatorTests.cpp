@@ -115,19 +115,16 @@ TEST(Animator, FreezesWhileDisabled)
 
 } // namespace
 
-// A state may drop the triggers set while it plays, and a bool may hold its end-of-clip transition back.
-TEST(Animator, AStateCanDropItsTriggersAndABoolHoldsItsClipPlaying)
+// A trigger set before an update fires in it, and a bool may hold an end-of-clip transition back.
+TEST(Animator, ATriggerFiresOnTheNextUpdateAndABoolHoldsItsClipPlaying)
 {
     Scheduler scheduler;
     Scene scene{"Test"};
     auto& animator = scene.Root().AddChild("rig").Add<Animator>();
     auto second = std::make_shared<Clip>();
     second->length = 1;
-    animator.AddState("Busy", second, 1, StateTriggers::Reset);
-    animator.AddState("Wave", second);
     animator.AddState("Idle", second);
-    animator.AddTransition({"Busy", "Wave", "wave", 0});
-    animator.AddTransition({"Busy", "Idle", "", 0});
+    animator.AddState("Wave", second);
     animator.AddTransition({"Idle", "Wave", "wave", 0});
     animator.AddTransition({"Wave", "Idle", "", 0, "Loop"});
     auto run = [&](double seconds) {
@@ -140,11 +137,6 @@ TEST(Animator, AStateCanDropItsTriggersAndABoolHoldsItsClipPlaying)
     animator.SetTrigger("wave");
     run(kFrame);
     EXPECT_EQ(animator.CurrentState(), "Wave") << "a trigger set before the update still fires";
-    animator.Play("Busy");
-    run(kFrame);
-    animator.SetTrigger("nothing_uses_this");
-    run(kFrame);
-    EXPECT_FALSE(animator.TriggerSet("nothing_uses_this"));
 
     animator.Play("Wave");
     animator.SetBool("Loop", true);

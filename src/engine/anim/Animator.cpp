@@ -23,11 +23,11 @@ Node* FindByName(Node& node, const std::string& name)
 }
 } // namespace
 
-void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip, double speed, StateTriggers triggers)
+void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip, double speed)
 {
     if (!clip)
         throw std::invalid_argument("state " + name + " has no clip");
-    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip), speed, triggers}));
+    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip), speed}));
 }
 
 void Animator::AddTransition(AnimatorTransition transition)
@@ -113,8 +113,6 @@ void Animator::Update(double deltaSeconds)
     _current.time += deltaSeconds * _current.state->speed;
     // A looping clip keeps its full length visible to clip-end transitions for this frame, then wraps.
     const AnimatorTransition* transition = NextTransition();
-    if (_current.state->triggers == StateTriggers::Reset)
-        _triggers.clear();
     _current.Wrap();
     if (transition)
         Enter(Find(transition->to), transition->fadeSeconds);

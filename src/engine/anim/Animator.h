@@ -27,10 +27,6 @@ struct AnimatorTransition {
     std::string heldWhile;
 };
 
-// A state that clears every trigger on each of its updates, so triggers set while it plays are dropped instead of
-// firing a transition later.
-enum class StateTriggers { Keep, Reset };
-
 class Animator : public Component {
 public:
     // Finds the sprite a sprite track names.
@@ -40,10 +36,10 @@ public:
     explicit Animator(SpriteLookup sprites = {}, float unitsPerPixel = 1) : _sprites(std::move(sprites)), _unitsPerPixel(unitsPerPixel) {}
 
     // The first state added is where the animator starts.
-    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1, StateTriggers triggers = StateTriggers::Keep);
+    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1);
     void AddTransition(AnimatorTransition transition);
 
-    // A trigger stays set until a transition uses it or a state that drops triggers is playing.
+    // A trigger stays set until a transition uses it.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
     bool TriggerSet(const std::string& name) const { return _triggers.contains(name); }
     void SetBool(const std::string& name, bool value) { _bools[name] = value; }
@@ -64,7 +60,6 @@ private:
         std::string name;
         std::shared_ptr<const Clip> clip;
         double speed;
-        StateTriggers triggers;
     };
     struct Playing {
         const State* state = nullptr;
