@@ -23,11 +23,11 @@ Node* FindByName(Node& node, const std::string& name)
 }
 } // namespace
 
-void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip, double speed)
+void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip)
 {
     if (!clip)
         throw std::invalid_argument("state " + name + " has no clip");
-    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip), speed}));
+    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip)}));
 }
 
 void Animator::AddTransition(AnimatorTransition transition)
@@ -63,13 +63,7 @@ void Animator::Enter(const State& state, double fadeSeconds)
     ApplyPose();
 }
 
-double Animator::CurrentStateLength() const
-{
-    if (!_current.state)
-        return 0;
-    double speed = _current.state->speed;
-    return speed > 0 ? _current.state->clip->length / speed : 0;
-}
+double Animator::CurrentStateLength() const { return _current.state ? _current.state->clip->length : 0; }
 
 const AnimatorTransition* Animator::NextTransition()
 {
@@ -107,10 +101,10 @@ void Animator::Update(double deltaSeconds)
         Enter(*_states.front(), 0);
     if (_previous.state && _fade < _fadeLength) {
         _fade += deltaSeconds;
-        _previous.time += deltaSeconds * _previous.state->speed;
+        _previous.time += deltaSeconds;
         _previous.Wrap();
     }
-    _current.time += deltaSeconds * _current.state->speed;
+    _current.time += deltaSeconds;
     // A looping clip keeps its full length visible to clip-end transitions for this frame, then wraps.
     const AnimatorTransition* transition = NextTransition();
     _current.Wrap();

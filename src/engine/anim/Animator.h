@@ -36,7 +36,7 @@ public:
     explicit Animator(SpriteLookup sprites = {}, float unitsPerPixel = 1) : _sprites(std::move(sprites)), _unitsPerPixel(unitsPerPixel) {}
 
     // The first state added is where the animator starts.
-    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1);
+    void AddState(std::string name, std::shared_ptr<const Clip> clip);
     void AddTransition(AnimatorTransition transition);
 
     // A trigger stays set until a transition uses it.
@@ -59,7 +59,6 @@ private:
     struct State {
         std::string name;
         std::shared_ptr<const Clip> clip;
-        double speed;
     };
     struct Playing {
         const State* state = nullptr;
