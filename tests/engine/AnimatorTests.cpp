@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/tasks/Waits.h"
+#include "engine/tasks/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,6 @@ TEST(Animator, ATriggerMovesTheStateAndItsValuesLandOnTheParts)
     EXPECT_EQ(rig.animator.CurrentState(), "Idle");
     EXPECT_NEAR(rig.body.LocalPosition().y, 0.5, 0.03);
 
-    std::vector<std::string> ends;
-    auto subscription = rig.animator.OnClipEnd([&](const std::string& state) { ends.push_back(state); });
     rig.animator.SetTrigger("dance_trigger");
     rig.Run(kFrame);
     EXPECT_EQ(rig.animator.CurrentState(), "Dance");
@@ -92,7 +90,6 @@ TEST(Animator, ATriggerMovesTheStateAndItsValuesLandOnTheParts)
     // The clip ends, then the animator cross-fades back into Idle.
     rig.Run(0.5);
     EXPECT_EQ(rig.animator.CurrentState(), "Idle");
-    EXPECT_EQ(ends, std::vector<std::string>{"Dance"});
     rig.Run(0.1);
     float midFade = rig.body.LocalPosition().y;
     EXPECT_GT(midFade, 0.2f);
@@ -101,54 +98,33 @@ TEST(Animator, ATriggerMovesTheStateAndItsValuesLandOnTheParts)
     EXPECT_NEAR(rig.body.LocalPosition().y, 0.3, 0.05);
 }
 
-Task<> DanceThenNote(Animator* animator, bool* done)
-{
-    animator->SetTrigger("dance_trigger");
-    co_await animator->UntilStateEnds("Dance");
-    *done = true;
-}
-
-TEST(Animator, AwaitsTheEndOfAStateAndFreezesWhenDisabled)
+TEST(Animator, FreezesWhileDisabled)
 {
     Rig rig;
-    bool done = false;
-    TaskScope scope;
-    scope.Start(DanceThenNote(&rig.animator, &done));
+    rig.animator.SetTrigger("dance_trigger");
     rig.Run(0.5);
-    EXPECT_FALSE(done);
     rig.animator.SetEnabled(false);
     float frozen = rig.body.LocalRotation().z;
     rig.Run(1.0);
-    EXPECT_FALSE(done);
+    EXPECT_EQ(rig.animator.CurrentState(), "Dance");
     EXPECT_EQ(rig.body.LocalRotation().z, frozen);
     rig.animator.SetEnabled(true);
     rig.Run(0.6);
-    EXPECT_TRUE(done);
-
-    // A wait on an animator that dies ends instead of hanging.
-    done = false;
-    scope.Start(DanceThenNote(&rig.animator, &done));
-    rig.mibble.Destroy();
-    rig.scene.EndFrame();
-    rig.Run(kFrame * 2);
-    EXPECT_TRUE(done);
+    EXPECT_EQ(rig.animator.CurrentState(), "Idle");
 }
 
 } // namespace
 
-// A state may drop the triggers set while it plays, and a bool may hold its end-of-clip transition back.
-TEST(Animator, AStateCanDropItsTriggersAndABoolHoldsItsClipPlaying)
+// A trigger set before an update fires in it, and a bool may hold an end-of-clip transition back.
+TEST(Animator, ATriggerFiresOnTheNextUpdateAndABoolHoldsItsClipPlaying)
 {
     Scheduler scheduler;
     Scene scene{"Test"};
     auto& animator = scene.Root().AddChild("rig").Add<Animator>();
     auto second = std::make_shared<Clip>();
     second->length = 1;
-    animator.AddState("Busy", second, 1, StateTriggers::Reset);
-    animator.AddState("Wave", second);
     animator.AddState("Idle", second);
-    animator.AddTransition({"Busy", "Wave", "wave", 0});
-    animator.AddTransition({"Busy", "Idle", "", 0});
+    animator.AddState("Wave", second);
     animator.AddTransition({"Idle", "Wave", "wave", 0});
     animator.AddTransition({"Wave", "Idle", "", 0, "Loop"});
     auto run = [&](double seconds) {
@@ -161,11 +137,6 @@ TEST(Animator, AStateCanDropItsTriggersAndABoolHoldsItsClipPlaying)
     animator.SetTrigger("wave");
     run(kFrame);
     EXPECT_EQ(animator.CurrentState(), "Wave") << "a trigger set before the update still fires";
-    animator.Play("Busy");
-    run(kFrame);
-    animator.SetTrigger("nothing_uses_this");
-    run(kFrame);
-    EXPECT_FALSE(animator.TriggerSet("nothing_uses_this"));
 
     animator.Play("Wave");
     animator.SetBool("Loop", true);

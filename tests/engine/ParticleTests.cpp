@@ -63,19 +63,10 @@ TEST(Particles, BurstsAndRateEmitTheSameWayForTheSameSeed)
     EXPECT_NE(a.particles.Particles()[0].position, c.particles.Particles()[0].position);
 }
 
-Task<> WaitDone(ParticleSystem* particles, bool* done)
-{
-    particles->Play();
-    co_await particles->UntilDone();
-    *done = true;
-}
-
-TEST(Particles, GravityPullsThemDownAndTheWaitEndsWhenTheLastOneDies)
+TEST(Particles, GravityPullsThemDownAndTheSystemIsBusyUntilTheLastOneDies)
 {
     Fixture f(1);
-    bool done = false;
-    TaskScope scope;
-    scope.Start(WaitDone(&f.particles, &done));
+    f.particles.Play();
     f.Run(0.45);
     float meanVy = 0;
     for (auto& p : f.particles.Particles())
@@ -83,13 +74,14 @@ TEST(Particles, GravityPullsThemDownAndTheWaitEndsWhenTheLastOneDies)
     EXPECT_LT(meanVy / float(f.particles.Particles().size()), -2.0f);
     f.Run(0.6);
     EXPECT_FALSE(f.particles.Emitting());
-    EXPECT_FALSE(done);
+    EXPECT_TRUE(f.particles.Busy());
     f.Run(1.0);
-    EXPECT_TRUE(done);
+    EXPECT_FALSE(f.particles.Busy());
     EXPECT_TRUE(f.particles.Particles().empty());
 
     f.particles.Play();
-    f.particles.Stop(StopMode::StopAndClear);
+    f.particles.Stop();
+    f.particles.Clear();
     EXPECT_FALSE(f.particles.Busy());
 }
 

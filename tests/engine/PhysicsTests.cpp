@@ -69,7 +69,7 @@ TEST(Physics, TriggersFireEnterAndExitOnceAndNodesDriveKinematicBodies)
 
     Node& item = world.scene.Root().AddChild("item");
     item.SetLocalPosition({-5, 0, 0});
-    item.Add<RigidBody>(BodyType::Dynamic).SetGravityScale(0);
+    item.Add<RigidBody>(BodyType::Dynamic);
     item.Add<CircleCollider>(0.25f);
     auto& itemRecorder = item.Add<Recorder>();
     world.Run(0.1);
@@ -87,7 +87,7 @@ TEST(Physics, TriggersFireEnterAndExitOnceAndNodesDriveKinematicBodies)
     EXPECT_EQ(zoneRecorder.contactEnter, 0);
 }
 
-TEST(Physics, FrozenRotationAndSleepHoldABodyStill)
+TEST(Physics, SleepHoldsABodyStillUntilWoken)
 {
     World world;
     world.Ground();
@@ -95,15 +95,12 @@ TEST(Physics, FrozenRotationAndSleepHoldABodyStill)
     box.SetLocalPosition({0, 3, 0});
     auto& body = box.Add<RigidBody>();
     box.Add<BoxCollider>(glm::vec2(1, 1));
-    body.SetRotationConstraint(RotationConstraint::Frozen);
-    body.SetAngularVelocity(90);
     body.SetSleeping(true);
     world.Run(1.0);
     EXPECT_FLOAT_EQ(box.WorldPosition().y, 3);
     body.SetSleeping(false);
     world.Run(1.0);
     EXPECT_LT(box.WorldPosition().y, 2.9f);
-    EXPECT_FLOAT_EQ(box.LocalRotation().z, 0);
 }
 
 TEST(Physics, PickingGivesTheTopColliderAndWhereOnItsSpriteThePointFell)

@@ -61,14 +61,14 @@ TEST(Tween, ReachesItsEndAndResumesTheAwaitingTask)
     EXPECT_EQ(scope.Count(), 0u);
 }
 
-TEST(Tween, KillStopsWhereItIsSkipsTheCallbackAndResumesAwaiters)
+TEST(Tween, KillStopsWhereItIsAndResumesAwaiters)
 {
     Scheduler scheduler;
     Scene scene("Test");
     Node& node = scene.Root().AddChild("item");
     TweenRunner runner;
     std::vector<std::string> log;
-    auto tween = runner.MoveX(node, 10, 1.0, Ease::Linear)->OnComplete([&] { log.push_back("complete"); });
+    auto tween = runner.MoveX(node, 10, 1.0, Ease::Linear);
     TaskScope scope;
     scope.Start([](TweenPtr t, std::vector<std::string>* out) -> Task<> {
         co_await t;
@@ -126,14 +126,14 @@ TEST(Tween, LoopsYoyoAndIncrementOnTheFrameClock)
     float yoyo = 0, restart = 0, increment = 0;
     auto a = runner.Value(0, 1, 1.0, [&](float v) { yoyo = v; }, Ease::Linear)->SetLoops(3, LoopType::Yoyo);
     runner.Value(0, 1, 1.0, [&](float v) { restart = v; }, Ease::Linear)->SetLoops(-1, LoopType::Restart);
-    runner.Value(0, 1, 1.0, [&](float v) { increment = v; }, Ease::Linear)->SetLoops(2, LoopType::Incremental)->SetDelay(0.5);
+    runner.Value(0, 1, 1.0, [&](float v) { increment = v; }, Ease::Linear)->SetLoops(2, LoopType::Incremental);
     RunFor(runner, scheduler, 1.5);
     EXPECT_NEAR(yoyo, 0.5, 0.02);
     EXPECT_NEAR(restart, 0.5, 0.02);
-    EXPECT_NEAR(increment, 1.0, 0.02);
+    EXPECT_NEAR(increment, 1.5, 0.02);
     RunFor(runner, scheduler, 1.0);
     EXPECT_NEAR(yoyo, 0.5, 0.02);
-    EXPECT_NEAR(increment, 2.0, 0.02);
+    EXPECT_EQ(increment, 2.0f);
     RunFor(runner, scheduler, 0.6);
     EXPECT_FALSE(a->Active());
     EXPECT_EQ(yoyo, 1.0f);
@@ -155,21 +155,13 @@ TEST(Tween, APausedTweenKeepsItsOwnTime)
     EXPECT_NEAR(paused, 0.5, 0.02);
 }
 
-TEST(Tween, RelativeFromPunchAndShakeEndWhereTheyBegan)
+TEST(Tween, PunchAndShakeEndWhereTheyBegan)
 {
     Scheduler scheduler;
     Scene scene("Test");
     Node& node = scene.Root().AddChild("item");
-    node.SetLocalPosition({1, 1, 0});
+    node.SetLocalPosition({1, 3, 0});
     TweenRunner runner;
-    runner.LocalMove(node, {0, 2, 0}, 0.5)->SetRelative();
-    RunFor(runner, scheduler, 0.6);
-    EXPECT_EQ(node.LocalPosition(), glm::vec3(1, 3, 0));
-    runner.Scale(node, 3.0f, 0.5)->From();
-    RunFor(runner, scheduler, kFrame);
-    EXPECT_GT(node.LocalScale().x, 2.5f);
-    RunFor(runner, scheduler, 0.6);
-    EXPECT_EQ(node.LocalScale(), glm::vec3(1));
 
     auto punch = runner.PunchScale(node, glm::vec3(0.5f), 1.0, 1, 0.5f);
     float highest = 0, lowest = 10;
@@ -189,20 +181,16 @@ TEST(Tween, RelativeFromPunchAndShakeEndWhereTheyBegan)
     EXPECT_EQ(node.LocalPosition(), glm::vec3(1, 3, 0));
 }
 
-TEST(Sequence, AppendsJoinsWaitsAndCallsBackInOrder)
+TEST(Sequence, AppendsJoinsAndWaitsInOrder)
 {
     Scheduler scheduler;
     TweenRunner runner;
-    std::vector<std::string> log;
     float a = 0, b = 0, c = 0;
     auto sequence = runner.MakeSequence();
     sequence->Append(runner.Value(0, 1, 1.0, [&](float v) { a = v; }, Ease::Linear));
     sequence->Join(runner.Value(0, 1, 0.5, [&](float v) { b = v; }, Ease::Linear));
-    sequence->AppendCallback([&] { log.push_back("first done"); });
     sequence->AppendInterval(0.5);
     sequence->Append(runner.Value(0, 1, 1.0, [&](float v) { c = v; }, Ease::Linear));
-    sequence->InsertCallback(0.25, [&] { log.push_back("quarter"); });
-    sequence->OnComplete([&] { log.push_back("complete"); });
     EXPECT_DOUBLE_EQ(sequence->Duration(), 2.5);
     EXPECT_EQ(runner.Count(), 1u);
 
@@ -210,34 +198,27 @@ TEST(Sequence, AppendsJoinsWaitsAndCallsBackInOrder)
     EXPECT_NEAR(a, 0.75, 0.02);
     EXPECT_EQ(b, 1.0f);
     EXPECT_EQ(c, 0.0f);
-    EXPECT_EQ(log, std::vector<std::string>{"quarter"});
     RunFor(runner, scheduler, 1.0);
     EXPECT_EQ(a, 1.0f);
     EXPECT_NEAR(c, 0.25, 0.02);
     RunFor(runner, scheduler, 1.0);
     EXPECT_EQ(c, 1.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"quarter", "first done", "complete"}));
     EXPECT_EQ(runner.Count(), 0u);
 }
 
-TEST(Sequence, LoopsReplayItsTweensAndCallbacks)
+TEST(Sequence, AYoyoLoopPlaysItsTweensBack)
 {
     Scheduler scheduler;
     TweenRunner runner;
-    int calls = 0;
     float v = 0;
     auto sequence = runner.MakeSequence();
     sequence->Append(runner.Value(0, 1, 0.5, [&](float x) { v = x; }, Ease::Linear));
-    sequence->AppendCallback([&] { ++calls; });
     sequence->SetLoops(2, LoopType::Yoyo);
     RunFor(runner, scheduler, 0.75);
     EXPECT_NEAR(v, 0.5, 0.04);
-    EXPECT_EQ(calls, 1);
     RunFor(runner, scheduler, 0.3);
     EXPECT_EQ(v, 0.0f);
     EXPECT_FALSE(sequence->Active());
-    sequence->Kill();
-    EXPECT_EQ(calls, 1);
 }
 
 TEST(Sequence, ATweenOnTheSameTargetStartsWhereTheOneBeforeItEnded)

@@ -29,9 +29,9 @@ TEST(UiText, WrapsAtWordsAndSplitsOnlyAWordWiderThanTheLine)
     EXPECT_EQ(Lines("hippopotamuses go", 100), (L{"hippopotam", "uses go"}));
     MonoFont font(20);
     EXPECT_TRUE(LayoutText(font, "hippopotamuses", 100).splitWord);
-    TextBlock block = LayoutText(font, "a b", 10, 1.5f);
+    TextBlock block = LayoutText(font, "a b", 10);
     EXPECT_EQ(block.lines.size(), 2u);
-    EXPECT_EQ(block.height, 25 + 38); // one line, then a step of 1.5 lines
+    EXPECT_EQ(block.height, 25 + 25); // one line, then a step of one line
 }
 
 TEST(UiText, ShrinksToTheLargestSizeThatFitsWithoutSplittingAWord)

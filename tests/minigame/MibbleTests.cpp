@@ -1,6 +1,7 @@
 #include "MiniGameFakes.h"
 
 #include "SceneWorld.h"
+#include "engine/anim/Rig.h"
 #include "minigame/mibble/MibbleAnimationView.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,7 @@ struct MibbleWorld : SceneWorld {
         rig.defaultClip = "Idle";
         rig.clips = {{"Idle", Clip("Idle", 1, true)}, {"Dance", Clip("Dance", 3, false)}, {"Run", Clip("Run", 1, true)}};
         rig.triggers = {{"dance_trigger", "Dance"}, {"run_trigger", "Run"}, {"stop_run_trigger", "Idle"}};
-        for (const auto& [name, clip] : rig.clips)
-            animator->AddState(name, clip);
-        animator->Play("Idle");
-        WireTriggers(*animator, rig);
+        engine::AddRigStates(*animator, rig);
         view = &node.Add<MibbleAnimationView>(pause, animator);
     }
     engine::Animator* animator = nullptr;
@@ -66,9 +64,10 @@ TEST(MibbleAnimationView, APauseFreezesTheRunningMascotAndLeavesItRunning)
 TEST(MibbleAnimationView, WithoutAnAnimatorGesturesEndAtOnceAndADestroyedViewHearsNoPause)
 {
     MibbleWorld world;
-    world.animator->GetNode().RemoveComponent(*world.animator);
-    EXPECT_TRUE(world.view->Smile().Done());
     world.view->GetNode().Destroy();
+    auto& bare = world.Root().AddChild("Bare").Add<MibbleAnimationView>(world.pause, nullptr);
+    EXPECT_TRUE(bare.Smile().Done());
+    bare.GetNode().Destroy();
     world.Seconds(0.1);
     EXPECT_TRUE(world.pause.handlers.empty());
 }

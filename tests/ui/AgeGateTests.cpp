@@ -14,7 +14,6 @@
 #include "navigation/queue/QueueNavigator.h"
 #include "platform/text/SdlFonts.h"
 #include "services/bootstrap/IBootstrapService.h"
-#include "utils/misc/NodeSearch.h"
 
 #include "engine/render/Camera.h"
 #include "engine/text/Typeface.h"
@@ -35,6 +34,19 @@ namespace {
 const auto kNow = std::chrono::sys_days(std::chrono::year{2026} / 6 / 15) + std::chrono::hours(12);
 
 engine::Task<> Watch(engine::Task<bool> pending, std::optional<bool>* result) { *result = co_await std::move(pending); }
+
+// The first active node called `name`, depth first.
+engine::Node* Named(engine::Node& from, std::string_view name)
+{
+    if (!from.ActiveSelf())
+        return nullptr;
+    if (from.Name() == name)
+        return &from;
+    for (const auto& child : from.Children())
+        if (auto* found = Named(*child, name))
+            return found;
+    return nullptr;
+}
 
 struct GateWorld {
     explicit GateWorld(engine::Size size = {1280, 720}) : world(size)
@@ -68,7 +80,7 @@ struct GateWorld {
     }
     void Press(const std::string& key)
     {
-        engine::Node* node = utils::GetChildObject(world.Root(), key);
+        engine::Node* node = Named(world.Root(), key);
         ASSERT_NE(node, nullptr) << key;
         node->Get<engine::Button>()->OnPointerClick({});
         world.Run(1);
@@ -82,7 +94,7 @@ struct GateWorld {
     {
         std::string text;
         for (int i = 0; i < 4; ++i)
-            text += utils::GetChildObject(world.Root(), "Cell" + std::to_string(i))->Get<ui::age_gate::DigitInput>()->GetText();
+            text += Named(world.Root(), "Cell" + std::to_string(i))->Get<ui::age_gate::DigitInput>()->GetText();
         return text;
     }
     bool Saved() { return saved.saving->GetPackage<bool>(AgeAlertScreen::AGE_IS_VALID, false).Item; }

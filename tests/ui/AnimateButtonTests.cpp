@@ -46,26 +46,16 @@ TEST_F(ButtonFixture, OneClickPunchesOnceHoweverOftenTheButtonWasEnabled)
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(ButtonFixture, ListenersCanBeDroppedAndTheButtonSwitchedUntilDestroyed)
+TEST_F(ButtonFixture, TheButtonSwitchesOffAndOn)
 {
     world.Frame();
-    animate.RemoveAllListeners();
-    Click();
-    world.Run(0.3);
-    EXPECT_TRUE(log.empty());
-
     animate.SetActiveButton(false);
     EXPECT_FALSE(button.IsInteractable());
     animate.SetActiveButton(true);
     EXPECT_TRUE(button.IsInteractable());
-
-    node.RemoveComponent(animate);
-    world.Frame();
-    Click();
-    EXPECT_TRUE(log.empty());
 }
 
-TEST(AnimateButton, ADestroyedButtonIgnoresSetActive)
+TEST(AnimateButton, ADestroyedButtonIgnoresClicksAndSetActive)
 {
     TweenWorld world;
     engine::Node& node = world.AddRect(world.Root(), "Home", {0, 0}, {120, 120}).GetNode();
@@ -75,10 +65,15 @@ TEST(AnimateButton, ADestroyedButtonIgnoresSetActive)
         void DestroyNow() { OnDestroy(); }
     };
     auto& animate = node.Add<Probe>(world.tweens, glm::vec2(0.1f, 0.1f));
+    int started = 0;
+    auto subscription = animate.OnAnimateStart([&] { ++started; });
     world.Frame();
     animate.DestroyNow();
     animate.SetActiveButton(false);
     EXPECT_TRUE(button.IsInteractable());
+    button.OnPointerClick({});
+    world.Run(0.3);
+    EXPECT_EQ(started, 0);
 }
 
 } // namespace

@@ -1,10 +1,6 @@
 #include "UiFixture.h"
 #include "engine/ui/Layout.h"
-#include "ui/components/layout/AutoLayoutGroups.h"
-#include "ui/components/layout/DataBindingView.h"
 #include "ui/components/layout/SafeAreaView.h"
-#include "ui/components/layout/TabletCanvasScalerAdjuster.h"
-#include "services/scenes/TabletDetector.h"
 
 #include <gtest/gtest.h>
 
@@ -61,66 +57,6 @@ TEST(SafeAreaView, FollowsAChangeOnTheNextFrameAndLeavesItsAnchorsAloneOtherwise
     world.Frame();
     EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.1f);
     EXPECT_EQ(rect.AnchorMax(), glm::vec2(1, 1));
-}
-
-TEST(AutoLayoutGroups, SizeThemselvesToTheirVisibleChildren)
-{
-    UiWorld world;
-    auto& row = world.AddRect(world.Root(), "Row", {0, 0}, {5, 80});
-    auto& layout = row.GetNode().Add<ui::components::AutoHorizontalLayoutGroup>();
-    layout.spacing = 10;
-    for (int i = 0; i < 4; ++i)
-        world.AddRect(row.GetNode(), "Item" + std::to_string(i), {0, 0}, {100, 60});
-    row.GetNode().Child(3).SetActive(false);
-    world.Frame();
-    EXPECT_EQ(row.Size(), glm::vec2(320, 80));
-    EXPECT_EQ(world.OnScreen(*world.Root().Find("Row/Item2")->Get<engine::RectTransform>()).x, 700);
-
-    auto& column = world.AddRect(world.Root(), "Column", {0, 0}, {90, 5});
-    column.GetNode().Add<ui::components::AutoVerticalLayoutGroup>().spacing = 10;
-    world.Frame();
-    EXPECT_EQ(column.Size(), glm::vec2(90, 0));
-    world.AddRect(column.GetNode(), "Only", {0, 0}, {40, 70});
-    world.Frame();
-    EXPECT_EQ(column.Size(), glm::vec2(90, 70));
-}
-
-TEST(DataBindingView, HandsOnChangesOnlyWhileEnabledAndNotPaused)
-{
-    UiWorld world;
-    auto& view = world.Root().AddChild("Score").Add<ui::components::DataBindingView>();
-    int score = 1;
-    std::vector<int> shown;
-    view.BindData<int>([&] { return score; }, [&](const int& value) { shown.push_back(value); });
-    EXPECT_EQ(shown, std::vector<int>{1});
-    world.Frame();
-    score = 2;
-    world.Frame();
-    view.PauseBindings();
-    score = 3;
-    world.Frame();
-    view.ResumeBindings();
-    world.Frame();
-    view.SetEnabled(false);
-    score = 4;
-    world.Frame();
-    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
-    view.SetEnabled(true);
-    world.Frame();
-    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
-}
-
-TEST(TabletCanvasScalerAdjuster, OnlyATabletMatchesTheHeight)
-{
-    // Matching the width gives 1024 / 1280 on a 4:3 screen, matching the height 768 / 720.
-    for (auto [size, scale] : {std::pair{engine::Size{1920, 1080}, 1.5f}, std::pair{engine::Size{1024, 768}, 768 / 720.0f}}) {
-        UiWorld world;
-        world.display.size = size;
-        world.canvas->SetMatch(0);
-        services::scenes::TabletDetector detector(&world.display);
-        world.Root().Add<ui::components::TabletCanvasScalerAdjuster>(detector);
-        EXPECT_FLOAT_EQ(world.canvas->ScaleFactor(), scale) << size.width;
-    }
 }
 
 } // namespace

@@ -64,18 +64,12 @@ TEST_F(WrapperTest, TheRealScreenComesAFrameLaterUnderTheWrapperWithItsBindings)
     EXPECT_EQ(catalogue.Users("Profile"), 0);
 }
 
-TEST_F(WrapperTest, APreloadIsReusedAndSharedBetweenWrappers)
+TEST_F(WrapperTest, EachWrapperHoldsTheEntryForItsOwnScreen)
 {
-    auto& first = PushWrapper("one");
-    first.TryLoad();
-    Frame();
-    EXPECT_EQ(catalogue.Users("Profile"), 1);
-    auto shown = first.TryShow();
-    EXPECT_TRUE(shown.Done()) << "nothing left to load";
-    EXPECT_EQ(catalogue.Users("Profile"), 1);
-
+    auto first = PushWrapper("one").LoadAndShow();
     auto second = PushWrapper("two").LoadAndShow();
     Frame();
+    EXPECT_EQ(first.Result()->name, "one");
     EXPECT_EQ(second.Result()->name, "two");
     EXPECT_EQ(catalogue.Users("Profile"), 2);
 }

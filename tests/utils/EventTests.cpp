@@ -1,10 +1,7 @@
-#include "engine/tasks/CompletionSource.h"
-#include "utils/commands/Command.h"
 #include "utils/events/Event.h"
 #include "utils/observable_values/ObservableValue.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,60 +45,6 @@ TEST(ObservableValues, OnlyARealChangeIsHeardWithNewThenOld)
     value.Set("b");
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, std::string>>{{"b", "a"}}));
     EXPECT_EQ(value.Value(), "b");
-}
-
-// Starts when executed and ends when the test says so.
-struct Gate : Command {
-    Gate(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
-    engine::Task<> Execute() override
-    {
-        log.push_back(name + " start");
-        co_await done;
-        log.push_back(name + " end");
-    }
-    std::vector<std::string>& log;
-    std::string name;
-    engine::CompletionSource<> done;
-};
-
-struct Commands : ::testing::Test {
-    std::shared_ptr<Gate> Make(const std::string& name) { return std::make_shared<Gate>(log, name); }
-    std::vector<std::string> log;
-};
-
-TEST_F(Commands, BatchStartsAllAtOnce)
-{
-    auto a = Make("a"), b = Make("b"), c = Make("c");
-    CommandsBatch batch;
-    batch.Add(a).Add(b).Add(c);
-    auto run = batch.Execute();
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "c start"}));
-    c->done.SetResult();
-    a->done.SetResult();
-    EXPECT_FALSE(run.Done());
-    b->done.SetResult();
-    EXPECT_TRUE(run.Done());
-    EXPECT_FALSE(run.Failed());
-}
-
-TEST_F(Commands, SequenceWaitsForEachAndStopsAtAFailure)
-{
-    auto a = Make("a"), b = Make("b"), c = Make("c");
-    CommandsSequence sequence;
-    sequence.Add(a).Add(b).Add(c);
-    auto run = sequence.Execute();
-    EXPECT_EQ(log, (std::vector<std::string>{"a start"}));
-    a->done.SetResult();
-    EXPECT_EQ(log.back(), "b start");
-    b->done.SetError(std::make_exception_ptr(std::runtime_error("broken")));
-    EXPECT_TRUE(run.Failed());
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a end", "b start"}));
-}
-
-TEST_F(Commands, EmptyGroupsCompleteAtOnce)
-{
-    EXPECT_TRUE(CommandsBatch().Execute().Done());
-    EXPECT_TRUE(CommandsSequence().Execute().Done());
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "engine/tasks/Task.h"
-#include "utils/states/SignalAwaiter.h"
 #include "utils/states/StateMachineBase.h"
 
 #include <gtest/gtest.h>
@@ -133,38 +132,6 @@ TEST_F(StateMachine, SwitchFromInsideEntryCompletesFirst)
     machine.SetInitialState<Bouncing>();
     EXPECT_EQ(log, (Log{"bouncing.entry", "bouncing.exit", "idle.entry", "changed idle", "changed bouncing"}));
     EXPECT_EQ(machine.CurrentState().Value(), idle.get());
-}
-
-struct Arrived {};
-struct Abandoned {};
-
-engine::Task<bool> Await(engine::CompletionSource<bool> result) { co_return co_await result; }
-
-TEST(SignalAwaiters, FirstSignalDecidesAndUnsubscribesBoth)
-{
-    engine::SignalBus bus;
-    SignalAwaiter<Arrived, Abandoned> awaiter(bus);
-    auto result = Await(awaiter.AwaitSignal());
-    bus.Fire<Abandoned>();
-    ASSERT_TRUE(result.Done());
-    EXPECT_FALSE(result.Result());
-    EXPECT_EQ(bus.SubscriberCount<Arrived>(), 0u);
-    EXPECT_EQ(bus.SubscriberCount<Abandoned>(), 0u);
-}
-
-TEST(SignalAwaiters, SignalGivesTrueAndLaterCancelKeepsIt)
-{
-    engine::SignalBus bus;
-    SignalAwaiter<Arrived> awaiter(bus);
-    auto source = awaiter.AwaitSignal();
-    auto first = Await(source);
-    bus.Fire<Arrived>();
-    awaiter.Cancel();
-    auto second = Await(source);
-    ASSERT_TRUE(first.Done() && second.Done());
-    EXPECT_TRUE(first.Result());
-    EXPECT_TRUE(second.Result());
-    EXPECT_EQ(bus.SubscriberCount<Arrived>(), 0u);
 }
 
 } // namespace

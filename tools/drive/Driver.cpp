@@ -344,10 +344,9 @@ Json Driver::Impl::Run(const std::vector<std::string>& w)
     } else if (command == "up") {
         Pointer(int(Number(w, 1)), PointerPhase::Up, 0, 0);
     } else if (command == "type") {
-        auto& line = w;
         std::string text;
-        for (std::size_t i = 1; i < line.size(); ++i)
-            text += (i > 1 ? " " : "") + line[i];
+        for (std::size_t i = 1; i < w.size(); ++i)
+            text += (i > 1 ? " " : "") + w[i];
         Type(text);
     } else if (command == "focus") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))

@@ -3,7 +3,6 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "engine/tasks/Waits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +23,11 @@ Node* FindByName(Node& node, const std::string& name)
 }
 } // namespace
 
-void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip, double speed, StateTriggers triggers)
+void Animator::AddState(std::string name, std::shared_ptr<const Clip> clip)
 {
     if (!clip)
         throw std::invalid_argument("state " + name + " has no clip");
-    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip), speed, triggers}));
+    _states.push_back(std::make_unique<State>(State{std::move(name), std::move(clip)}));
 }
 
 void Animator::AddTransition(AnimatorTransition transition)
@@ -55,45 +54,16 @@ const std::string& Animator::CurrentState() const
 
 void Animator::Play(const std::string& state, double fadeSeconds) { Enter(Find(state), fadeSeconds); }
 
-Subscription Animator::OnClipEnd(std::function<void(const std::string&)> handler)
-{
-    auto alive = std::make_shared<bool>(true);
-    _clipEndHandlers.emplace_back(alive, std::move(handler));
-    return Subscription(alive);
-}
-
-Task<> Animator::UntilStateEnds(std::string state)
-{
-    Weak<Animator> self(this);
-    std::uint64_t seen = _ends[state];
-    co_await WaitUntil([self, state, seen] { return !self || self->_ends.at(state) > seen; });
-}
-
-void Animator::EndVisit()
-{
-    if (_current.state && !_current.ended) {
-        _current.ended = true;
-        ++_ends[_current.state->name];
-    }
-}
-
 void Animator::Enter(const State& state, double fadeSeconds)
 {
-    EndVisit();
     _previous = _current;
-    _current = Playing{&state, 0, false};
+    _current = Playing{&state, 0};
     _fadeLength = _previous.state ? fadeSeconds : 0;
     _fade = 0;
     ApplyPose();
 }
 
-double Animator::CurrentStateLength() const
-{
-    if (!_current.state)
-        return 0;
-    double speed = _current.state->speed;
-    return speed > 0 ? _current.state->clip->length / speed : 0;
-}
+double Animator::CurrentStateLength() const { return _current.state ? _current.state->clip->length : 0; }
 
 const AnimatorTransition* Animator::NextTransition()
 {
@@ -116,26 +86,11 @@ const AnimatorTransition* Animator::NextTransition()
     return nullptr;
 }
 
-void Animator::Advance(Playing& playing, double deltaSeconds, bool raise)
+void Animator::Playing::Wrap()
 {
-    const Clip& clip = *playing.state->clip;
-    double before = playing.time;
-    playing.time += deltaSeconds * playing.state->speed;
-    if (clip.length <= 0 || playing.time < clip.length || (before >= clip.length && !clip.loop))
-        return;
-    if (!raise) {
-        if (clip.loop)
-            playing.time = std::fmod(playing.time, clip.length);
-        return;
-    }
-    std::string name = playing.state->name;
-    if (!clip.loop)
-        EndVisit();
-    std::erase_if(_clipEndHandlers, [](auto& h) { return !*h.first; });
-    auto handlers = _clipEndHandlers;
-    for (auto& [alive, handler] : handlers)
-        if (*alive)
-            handler(name);
+    const Clip& clip = *state->clip;
+    if (clip.loop && clip.length > 0 && time >= clip.length)
+        time = std::fmod(time, clip.length);
 }
 
 void Animator::Update(double deltaSeconds)
@@ -146,16 +101,13 @@ void Animator::Update(double deltaSeconds)
         Enter(*_states.front(), 0);
     if (_previous.state && _fade < _fadeLength) {
         _fade += deltaSeconds;
-        Advance(_previous, deltaSeconds, false);
+        _previous.time += deltaSeconds;
+        _previous.Wrap();
     }
-    Advance(_current, deltaSeconds, true);
+    _current.time += deltaSeconds;
     // A looping clip keeps its full length visible to clip-end transitions for this frame, then wraps.
     const AnimatorTransition* transition = NextTransition();
-    if (_current.state->triggers == StateTriggers::Reset)
-        _triggers.clear();
-    const Clip& clip = *_current.state->clip;
-    if (clip.loop && clip.length > 0 && _current.time >= clip.length)
-        _current.time = std::fmod(_current.time, clip.length);
+    _current.Wrap();
     if (transition)
         Enter(Find(transition->to), transition->fadeSeconds);
     else
@@ -196,54 +148,45 @@ void Animator::ApplyPose()
     std::unordered_map<std::string, Pose> poses;
     for (auto& [path, rest] : _rest)
         poses[path];
-    auto collect = [&](const Playing& playing, float w, bool blend) {
+    auto collect = [&](const Playing& playing) {
         if (!playing.state)
             return;
         float t = float(std::min(playing.time, playing.state->clip->length > 0 ? playing.state->clip->length : playing.time));
         for (auto& track : playing.state->clip->tracks) {
             Pose& pose = poses[track.path];
-            if (track.property == TrackProperty::Sprite) {
+            float v = track.property == TrackProperty::Sprite ? 0 : track.Sample(t);
+            switch (track.property) {
+            case TrackProperty::X: pose.x = v; break;
+            case TrackProperty::Y: pose.y = v; break;
+            case TrackProperty::Rotation: pose.rotation = v; break;
+            case TrackProperty::ScaleX: pose.scaleX = v; break;
+            case TrackProperty::ScaleY: pose.scaleY = v; break;
+            case TrackProperty::Opacity: pose.opacity = v; break;
+            case TrackProperty::Sprite:
                 if (!track.sprites.empty())
                     pose.sprite = &track.SpriteAt(t);
-                continue;
+                break;
             }
-            float* slot = nullptr;
-            switch (track.property) {
-            case TrackProperty::X: slot = &pose.x; break;
-            case TrackProperty::Y: slot = &pose.y; break;
-            case TrackProperty::Rotation: slot = &pose.rotation; break;
-            case TrackProperty::ScaleX: slot = &pose.scaleX; break;
-            case TrackProperty::ScaleY: slot = &pose.scaleY; break;
-            case TrackProperty::Opacity: slot = &pose.opacity; break;
-            case TrackProperty::Sprite: break;
-            }
-            float v = track.Sample(t);
-            *slot = blend ? *slot + (v - *slot) * w : v;
         }
     };
+    // Mixes the numbers only; the sprite stays whichever `out` holds.
+    auto mix = [](Pose& out, const Pose& from, const Pose& to, float w) {
+        out.x = from.x + (to.x - from.x) * w, out.y = from.y + (to.y - from.y) * w;
+        out.rotation = from.rotation + (to.rotation - from.rotation) * w;
+        out.scaleX = from.scaleX + (to.scaleX - from.scaleX) * w, out.scaleY = from.scaleY + (to.scaleY - from.scaleY) * w;
+        out.opacity = from.opacity + (to.opacity - from.opacity) * w;
+    };
     if (weight < 1) {
-        collect(_previous, 1, false);
+        collect(_previous);
         // Tracks the new state lacks fade back to rest.
-        for (auto& [path, pose] : poses) {
-            Pose rest;
-            pose.x += (rest.x - pose.x) * weight, pose.y += (rest.y - pose.y) * weight;
-            pose.rotation += (rest.rotation - pose.rotation) * weight;
-            pose.scaleX += (rest.scaleX - pose.scaleX) * weight, pose.scaleY += (rest.scaleY - pose.scaleY) * weight;
-            pose.opacity += (rest.opacity - pose.opacity) * weight;
-        }
+        for (auto& [path, pose] : poses)
+            mix(pose, pose, Pose{}, weight);
         auto faded = poses;
-        collect(_current, 1, false);
-        for (auto& [path, pose] : poses) {
-            const Pose& from = faded[path];
-            Pose target = pose;
-            pose.x = from.x + (target.x - from.x) * weight, pose.y = from.y + (target.y - from.y) * weight;
-            pose.rotation = from.rotation + (target.rotation - from.rotation) * weight;
-            pose.scaleX = from.scaleX + (target.scaleX - from.scaleX) * weight;
-            pose.scaleY = from.scaleY + (target.scaleY - from.scaleY) * weight;
-            pose.opacity = from.opacity + (target.opacity - from.opacity) * weight;
-        }
+        collect(_current);
+        for (auto& [path, pose] : poses)
+            mix(pose, faded[path], Pose(pose), weight);
     } else {
-        collect(_current, 1, false);
+        collect(_current);
     }
 
     for (auto& [path, pose] : poses) {

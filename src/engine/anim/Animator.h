@@ -27,10 +27,6 @@ struct AnimatorTransition {
     std::string heldWhile;
 };
 
-// A state that clears every trigger on each of its updates, so triggers set while it plays are dropped instead of
-// firing a transition later.
-enum class StateTriggers { Keep, Reset };
-
 class Animator : public Component {
 public:
     // Finds the sprite a sprite track names.
@@ -40,10 +36,10 @@ public:
     explicit Animator(SpriteLookup sprites = {}, float unitsPerPixel = 1) : _sprites(std::move(sprites)), _unitsPerPixel(unitsPerPixel) {}
 
     // The first state added is where the animator starts.
-    void AddState(std::string name, std::shared_ptr<const Clip> clip, double speed = 1, StateTriggers triggers = StateTriggers::Keep);
+    void AddState(std::string name, std::shared_ptr<const Clip> clip);
     void AddTransition(AnimatorTransition transition);
 
-    // A trigger stays set until a transition uses it or a state that drops triggers is playing.
+    // A trigger stays set until a transition uses it.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
     bool TriggerSet(const std::string& name) const { return _triggers.contains(name); }
     void SetBool(const std::string& name, bool value) { _bools[name] = value; }
@@ -56,12 +52,6 @@ public:
     // Seconds one play of the current state takes.
     double CurrentStateLength() const;
 
-    // Raised each time a clip reaches its end (every cycle of a looping one), with the state's name.
-    [[nodiscard]] Subscription OnClipEnd(std::function<void(const std::string&)> handler);
-    // Ends the next time `state` ends: its clip reaches its end or the animator leaves it. Waits for the state to
-    // be entered first when it is not the current one. Ends at once if the animator dies.
-    Task<> UntilStateEnds(std::string state);
-
 protected:
     void Update(double deltaSeconds) override;
 
@@ -69,19 +59,16 @@ private:
     struct State {
         std::string name;
         std::shared_ptr<const Clip> clip;
-        double speed;
-        StateTriggers triggers;
     };
     struct Playing {
         const State* state = nullptr;
         double time = 0;
-        bool ended = false;
+        // A looping clip starts over once past its end.
+        void Wrap();
     };
     void Enter(const State& state, double fadeSeconds);
-    void EndVisit();
     const State& Find(const std::string& name) const;
     const AnimatorTransition* NextTransition();
-    void Advance(Playing& playing, double deltaSeconds, bool raise);
     void ApplyPose();
     Node* PartAt(const std::string& path);
 
@@ -104,9 +91,7 @@ private:
     Playing _previous;
     double _fade = 0;
     double _fadeLength = 0;
-    std::unordered_map<std::string, std::uint64_t> _ends;
     std::unordered_map<std::string, Weak<Node>> _parts;
-    std::vector<std::pair<std::shared_ptr<bool>, std::function<void(const std::string&)>>> _clipEndHandlers;
 };
 
 } // namespace mibble::engine

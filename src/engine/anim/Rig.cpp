@@ -107,19 +107,23 @@ RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, c
     for (auto& name : order)
         make(name);
 
-    auto& animator = parent.Add<Animator>(sprite, unitsPerPixel);
-    if (info.clips.contains(info.defaultClip))
-        animator.AddState(info.defaultClip, info.clips.at(info.defaultClip));
-    for (auto& [name, clip] : info.clips)
-        if (name != info.defaultClip)
-            animator.AddState(name, clip);
-    for (auto& [trigger, clip] : info.triggers)
-        if (info.clips.contains(clip))
-            animator.AddTransition({"", clip, trigger, info.blend});
-    for (auto& [name, clip] : info.clips)
-        if (!clip->loop && name != info.defaultClip)
-            animator.AddTransition({name, info.defaultClip, "", info.blend});
+    AddRigStates(parent.Add<Animator>(sprite, unitsPerPixel), info);
     return info;
+}
+
+void AddRigStates(Animator& animator, const RigInfo& rig)
+{
+    if (rig.clips.contains(rig.defaultClip))
+        animator.AddState(rig.defaultClip, rig.clips.at(rig.defaultClip));
+    for (auto& [name, clip] : rig.clips)
+        if (name != rig.defaultClip)
+            animator.AddState(name, clip);
+    for (auto& [trigger, clip] : rig.triggers)
+        if (rig.clips.contains(clip))
+            animator.AddTransition({"", clip, trigger, rig.blend});
+    for (auto& [name, clip] : rig.clips)
+        if (!clip->loop && name != rig.defaultClip)
+            animator.AddTransition({name, rig.defaultClip, "", rig.blend});
 }
 
 } // namespace mibble::engine

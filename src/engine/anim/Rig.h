@@ -24,5 +24,7 @@ struct RigInfo {
 // it), with pictures from `folder` of `pictures`. `unitsPerPixel` sizes the rig in the parent's units. Adds an Animator
 // on `parent` with a state per clip, started in the default clip. Throws std::runtime_error naming what is wrong.
 RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, const std::string& folder, float unitsPerPixel);
+// A state per clip, the default first; each trigger goes to its clip, and a clip played once returns to the default.
+void AddRigStates(Animator& animator, const RigInfo& rig);
 
 } // namespace mibble::engine

@@ -56,17 +56,13 @@ public:
     // Runs frames on the clock until quitting; a virtual clock runs as fast as it can.
     void Run();
     void Quit();
-    bool Quitting() const { return _quitting; }
 
-    double FixedStep() const { return _fixedStep; }
     void SetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
     int FrameRate() const { return _frameRate; }
-    void SetClearColor(Color color) { _clear = color; }
 
     // Drawing happens only when something changed, or when asked.
     void RequestRedraw() { _redraw = true; }
     bool Draw();
-    std::uint64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
     void Dispatch(const WindowEvent& event);

@@ -1,18 +1,10 @@
 #include "engine/audio/SoundSource.h"
 
 #include "engine/audio/SoundClip.h"
-#include "engine/tasks/Waits.h"
 
 #include <algorithm>
 
 namespace mibble::engine {
-
-namespace {
-Task<> WaitWhileSounding(Weak<SoundSource> source)
-{
-    co_await WaitWhile([source] { return source && (source->IsPlaying() || source->IsPaused()); });
-}
-} // namespace
 
 SoundSource::SoundSource(std::unique_ptr<IVoice> voice, MixerGroup group) : _voice(std::move(voice)), _group(group)
 {
@@ -86,9 +78,5 @@ void SoundSource::Stop()
 bool SoundSource::IsPlaying() const { return _state == State::Playing && !_clock.Ended(); }
 
 double SoundSource::Time() const { return IsPlaying() || IsPaused() ? _clock.Position() : 0.0; }
-
-float SoundSource::Loudness() const { return IsPlaying() ? _clip->LoudnessAt(Time()) : 0.f; }
-
-Task<> SoundSource::WaitForFinish() { return WaitWhileSounding(Weak<SoundSource>(this)); }
 
 } // namespace mibble::engine

@@ -45,12 +45,6 @@ public:
     bool IsPaused() const { return _state == State::Paused; }
     // Seconds into the clip; 0 when stopped or run out.
     double Time() const;
-    // The clip's loudness at the play position (0 when silent or not playing), for a mouth to follow.
-    float Loudness() const;
-
-    // Ends when the clip has run its length on the frame clock; a pause holds it, Stop or release ends it.
-    // A looping source ends only when stopped.
-    Task<> WaitForFinish();
 
 private:
     friend class SoundPool;

@@ -23,23 +23,12 @@ void ParticleSystem::Play()
     MarkChanged();
 }
 
-void ParticleSystem::Stop(StopMode mode)
-{
-    _emitting = false;
-    if (mode == StopMode::StopAndClear)
-        Clear();
-}
+void ParticleSystem::Stop() { _emitting = false; }
 
 void ParticleSystem::Clear()
 {
     _particles.clear();
     MarkChanged();
-}
-
-Task<> ParticleSystem::UntilDone()
-{
-    Weak<ParticleSystem> self(this);
-    co_await WaitUntil([self] { return !self || !self->Busy(); });
 }
 
 void ParticleSystem::Emit(int count)

@@ -18,8 +18,6 @@ struct FloatRange {
 };
 
 enum class SimulationSpace { Local, World };
-enum class StopMode { StopEmitting, StopAndClear };
-
 struct ParticleBurst {
     double time = 0;
     int count = 10;
@@ -73,7 +71,7 @@ public:
 
     // Starts emitting from the beginning of the duration; particles already flying go on.
     void Play();
-    void Stop(StopMode mode = StopMode::StopEmitting);
+    void Stop();
     void Clear();
     bool Emitting() const { return _emitting; }
     // Holds every particle where it is, and the emission with them, until resumed.
@@ -81,8 +79,6 @@ public:
     bool Paused() const { return _paused; }
     // Emitting, or particles still alive.
     bool Busy() const { return _emitting || !_particles.empty(); }
-    // Ends when the system is no longer busy, or when it dies.
-    Task<> UntilDone();
     std::span<const Particle> Particles() const { return _particles; }
 
     void Draw(Painter& painter, const glm::mat4& toPixels) override;

@@ -36,8 +36,6 @@ void RigidBody::Create(PhysicsWorld& world)
     glm::vec2 p = detail::PlanePosition(GetNode());
     def.position.Set(p.x, p.y);
     def.angle = detail::PlaneAngle(GetNode());
-    def.gravityScale = _gravityScale;
-    def.fixedRotation = _rotation == RotationConstraint::Frozen;
     def.linearVelocity.Set(_velocity.x, _velocity.y);
     def.angularVelocity = _angularVelocity;
     _body = world.World().CreateBody(&def);
@@ -88,20 +86,6 @@ void RigidBody::Pull()
     }
     _written = detail::PlanePosition(node);
     _writtenAngle = detail::PlaneAngle(node);
-}
-
-void RigidBody::SetGravityScale(float scale)
-{
-    _gravityScale = scale;
-    if (_body)
-        _body->SetGravityScale(scale);
-}
-
-void RigidBody::SetRotationConstraint(RotationConstraint constraint)
-{
-    _rotation = constraint;
-    if (_body)
-        _body->SetFixedRotation(constraint == RotationConstraint::Frozen);
 }
 
 glm::vec2 RigidBody::Velocity() const

@@ -15,15 +15,12 @@ class Collider;
 class PhysicsWorld;
 
 enum class BodyType { Static, Kinematic, Dynamic };
-enum class RotationConstraint { Free, Frozen };
 
 class RigidBody : public Component {
 public:
     explicit RigidBody(BodyType type = BodyType::Dynamic) : _type(type) {}
 
     BodyType Type() const { return _type; }
-    void SetGravityScale(float scale);
-    void SetRotationConstraint(RotationConstraint constraint);
     glm::vec2 Velocity() const;
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
@@ -46,8 +43,6 @@ private:
     void Pull();
 
     BodyType _type;
-    float _gravityScale = 1;
-    RotationConstraint _rotation = RotationConstraint::Free;
     glm::vec2 _velocity{0};
     float _angularVelocity = 0;
     Weak<PhysicsWorld> _world;

@@ -92,12 +92,6 @@ void PaintableTexture::StrokeTo(glm::vec2 at, const Brush& brush)
     _strokeAt = at;
 }
 
-void PaintableTexture::Line(glm::vec2 from, glm::vec2 to, const Brush& brush)
-{
-    BeginStroke(from, brush);
-    StrokeTo(to, brush);
-}
-
 Color PaintableTexture::PixelAt(int x, int y) const
 {
     x = std::clamp(x, 0, _image.width - 1);

@@ -33,7 +33,6 @@ public:
     // carries to the next, so a slow drag of many short moves is as even as one long line.
     void BeginStroke(glm::vec2 at, const Brush& brush);
     void StrokeTo(glm::vec2 at, const Brush& brush);
-    void Line(glm::vec2 from, glm::vec2 to, const Brush& brush);
     // Straight colour of a pixel; points outside take the nearest edge pixel.
     Color PixelAt(int x, int y) const;
 

@@ -115,20 +115,6 @@ void Node::AddComponent(std::unique_ptr<Component> component)
     _scene->MarkChanged();
 }
 
-void Node::RemoveComponent(Component& component)
-{
-    auto it = std::find_if(_components.begin(), _components.end(), [&](auto& c) { return c.get() == &component; });
-    if (it == _components.end())
-        return;
-    if (component._live)
-        _scene->Unregister(component);
-    component.OnDestroy();
-    component._tasks.CancelAll();
-    _components.erase(it);
-    DirtyLayout();
-    _scene->MarkChanged();
-}
-
 bool Node::ActiveInHierarchy() const
 {
     for (const Node* n = this; n; n = n->_parent)

@@ -86,7 +86,6 @@ public:
         return nullptr;
     }
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
-    void RemoveComponent(Component& component);
 
     // Activity
     bool ActiveSelf() const { return _active; }

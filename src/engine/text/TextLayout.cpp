@@ -5,7 +5,6 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace mibble::engine {
 
@@ -72,7 +71,7 @@ private:
 
 } // namespace
 
-TextBlock LayoutText(const IFont& font, std::string_view text, int maxWidth, float lineSpacing)
+TextBlock LayoutText(const IFont& font, std::string_view text, int maxWidth)
 {
     TextBlock block;
     LineBreaker breaker(font, text, maxWidth, block);
@@ -84,16 +83,15 @@ TextBlock LayoutText(const IFont& font, std::string_view text, int maxWidth, flo
             break;
         begin = end + 1;
     }
-    block.lineStep = int(std::lround(font.LineHeight() * lineSpacing));
+    block.lineStep = font.LineHeight();
     block.height = font.LineHeight() + block.lineStep * int(block.lines.size() - 1);
     return block;
 }
 
-int FitPixelSize(Typeface& face, std::string_view text, Size box, int minSize, int maxSize, TextWrap wrap,
-                 float lineSpacing)
+int FitPixelSize(Typeface& face, std::string_view text, Size box, int minSize, int maxSize, TextWrap wrap)
 {
     auto fits = [&](int size) {
-        TextBlock block = LayoutText(face.At(size), text, wrap == TextWrap::Words ? box.width : 0, lineSpacing);
+        TextBlock block = LayoutText(face.At(size), text, wrap == TextWrap::Words ? box.width : 0);
         return !block.splitWord && block.height <= box.height && block.width <= box.width;
     };
     // Fitting only gets harder as the size grows, so halve the range.

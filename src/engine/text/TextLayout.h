@@ -31,11 +31,10 @@ struct TextBlock {
 
 // `maxWidth` of zero or less never wraps. Lines break at spaces and newlines, and inside a word only when it is
 // wider than the line on its own.
-TextBlock LayoutText(const IFont& font, std::string_view text, int maxWidth, float lineSpacing = 1.0f);
+TextBlock LayoutText(const IFont& font, std::string_view text, int maxWidth);
 
 // The largest pixel size in [minSize, maxSize] at which the text fits `box` without splitting a word; `minSize`
 // when none does.
-int FitPixelSize(Typeface& face, std::string_view text, Size box, int minSize, int maxSize, TextWrap wrap,
-                 float lineSpacing = 1.0f);
+int FitPixelSize(Typeface& face, std::string_view text, Size box, int minSize, int maxSize, TextWrap wrap);
 
 } // namespace mibble::engine

@@ -33,21 +33,6 @@ TweenPtr Sequence::AppendInterval(double seconds)
     return shared_from_this();
 }
 
-TweenPtr Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(Duration(), std::move(callback)); }
-
-TweenPtr Sequence::InsertCallback(double at, std::function<void()> callback)
-{
-    _callbacks.push_back({at, std::move(callback)});
-    return shared_from_this();
-}
-
-void Sequence::RunCallbacks(double from, double to)
-{
-    for (auto& callback : _callbacks)
-        if (callback.at > from && callback.at <= to)
-            callback.call();
-}
-
 void Sequence::ShowAll(double local)
 {
     // A tween not reached yet is not begun, so it starts from where the tweens before it leave their target. One
@@ -66,16 +51,9 @@ void Sequence::Apply(double local, int loop)
     // A loop left behind first shows its end, so that nothing stops halfway when a frame skips past it.
     if (loop != _lastLoop) {
         ShowAll(forward(_lastLoop) ? Duration() : 0);
-        if (forward(_lastLoop))
-            RunCallbacks(_lastLocal, Duration());
-        _lastLocal = -1;
         _lastLoop = loop;
     }
     ShowAll(local);
-    if (forward(loop) && local > _lastLocal) {
-        RunCallbacks(_lastLocal, local);
-        _lastLocal = local;
-    }
 }
 
 void Sequence::OnKilled()

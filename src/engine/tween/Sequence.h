@@ -1,4 +1,4 @@
-// Tweens, gaps and callbacks laid out on one timeline that plays, loops, pauses and dies as one tween.
+// Tweens and gaps laid out on one timeline that plays, loops, pauses and dies as one tween.
 #pragma once
 #include "engine/tween/Tween.h"
 
@@ -15,9 +15,6 @@ public:
     // Alongside the last appended tween.
     TweenPtr Join(TweenPtr tween);
     TweenPtr AppendInterval(double seconds);
-    TweenPtr AppendCallback(std::function<void()> callback);
-    // Runs once each time the timeline passes `at` going forward.
-    TweenPtr InsertCallback(double at, std::function<void()> callback);
 
 protected:
     void Apply(double local, int loop) override;
@@ -28,18 +25,11 @@ private:
         double at;
         TweenPtr tween;
     };
-    struct Callback {
-        double at;
-        std::function<void()> call;
-    };
     void Place(double at, TweenPtr tween);
-    void RunCallbacks(double from, double to);
     void ShowAll(double local);
 
     std::vector<Entry> _entries;
-    std::vector<Callback> _callbacks;
     double _lastStart = 0;
-    double _lastLocal = -1;
     int _lastLoop = 0;
 };
 

@@ -10,18 +10,14 @@ Tween::Tween(double duration, std::optional<std::weak_ptr<void>> target) : _dura
 Tween::~Tween() = default;
 
 TweenPtr Tween::SetEase(Ease ease) { return _ease = ease, shared_from_this(); }
-TweenPtr Tween::SetDelay(double seconds) { return _delay = seconds, shared_from_this(); }
 TweenPtr Tween::SetLoops(int count, LoopType type)
 {
     _loops = count == 0 ? 1 : count;
     _loopType = type;
     return shared_from_this();
 }
-TweenPtr Tween::SetRelative() { return _relative = true, shared_from_this(); }
-TweenPtr Tween::From() { return _from = true, shared_from_this(); }
-TweenPtr Tween::OnComplete(std::function<void()> callback) { return _onComplete = std::move(callback), shared_from_this(); }
 
-double Tween::TotalDuration() const { return _delay + _duration * (_loops < 0 ? 1 : _loops); }
+double Tween::TotalDuration() const { return _duration * (_loops < 0 ? 1 : _loops); }
 
 void Tween::Advance(double seconds)
 {
@@ -46,21 +42,18 @@ bool Tween::Show(double seconds)
     if (TargetGone())
         return false;
     _time = seconds;
-    if (_time < _delay)
-        return false;
     if (!_started) {
         _started = true;
         Begin();
     }
-    double t = _time - _delay;
-    bool done = _loops > 0 && t >= _duration * _loops;
+    bool done = _loops > 0 && _time >= _duration * _loops;
     int loop = 0;
     double local = _duration;
     if (done)
         loop = _loops - 1;
     else if (_duration > 0) {
-        loop = static_cast<int>(std::floor(t / _duration));
-        local = t - loop * _duration;
+        loop = static_cast<int>(std::floor(_time / _duration));
+        local = _time - loop * _duration;
     }
     if (_loopType == LoopType::Yoyo && loop % 2 == 1)
         local = _duration - local;
@@ -79,8 +72,6 @@ void Tween::Complete()
     auto keep = shared_from_this();
     _completed = true;
     _finished = true;
-    if (_onComplete)
-        _onComplete();
     Finish();
 }
 

@@ -1,4 +1,4 @@
-// One animation over time: a delay, a duration, loops and an ease, driven by a TweenRunner or by the sequence that
+// One animation over time: a duration, loops and an ease, driven by a TweenRunner or by the sequence that
 // holds it. A tween stops with its target. Awaiting it resumes when it completes or is killed; a waiting task whose
 // owner dies is destroyed where it waits and resumes nothing.
 #pragma once
@@ -30,20 +30,14 @@ public:
     virtual ~Tween();
 
     TweenPtr SetEase(Ease ease);
-    TweenPtr SetDelay(double seconds);
     // `count` plays in all; -1 loops without end.
     TweenPtr SetLoops(int count, LoopType type = LoopType::Restart);
-    // The end value is added to the value found when the tween starts.
-    TweenPtr SetRelative();
-    // Plays from the given value to the value found when the tween starts.
-    TweenPtr From();
-    TweenPtr OnComplete(std::function<void()> callback);
 
     void Pause() { _paused = true; }
     void Play() { _paused = false; }
-    // Stops where it is; the completion callback does not run, and awaiting tasks resume.
+    // Stops where it is; awaiting tasks resume.
     void Kill();
-    // Jumps to the end, runs the completion callback and resumes awaiting tasks.
+    // Jumps to the end and resumes awaiting tasks.
     void Complete();
 
     bool Active() const { return !_finished; }
@@ -51,7 +45,7 @@ public:
     bool Paused() const { return _paused; }
     bool Completed() const { return _completed; }
     double Duration() const { return _duration; }
-    // Delay plus every loop; infinite loops count once.
+    // Every loop; infinite loops count once.
     double TotalDuration() const;
     bool InSequence() const { return _inSequence; }
     bool Targets(const std::weak_ptr<void>& token) const
@@ -61,7 +55,7 @@ public:
 
     // Moves time on by `seconds` (the runner's step).
     void Advance(double seconds);
-    // Shows the tween at `seconds` since it began, delay included; completes it at the end.
+    // Shows the tween at `seconds` since it began; completes it at the end.
     void Seek(double seconds);
 
     class Awaiter {
@@ -84,14 +78,12 @@ protected:
     // `target` is the lifetime token of what the tween changes; none for a tween of plain values.
     Tween(double duration, std::optional<std::weak_ptr<void>> target);
 
-    // Called once, when the delay has passed: read start values here.
+    // Called once, when the tween is first shown: read start values here.
     virtual void Begin() {}
     // Shows the tween at `local` seconds into loop `loop` (already turned round on a yoyo's way back).
     virtual void Apply(double local, int loop) = 0;
     virtual void OnKilled() {}
 
-    bool Relative() const { return _relative; }
-    bool IsFrom() const { return _from; }
     LoopType Loop() const { return _loopType; }
     float Eased(double local) const { return Evaluate(_ease, _duration > 0 ? float(local / _duration) : 1.0f); }
     void SetDuration(double seconds) { _duration = seconds; }
@@ -107,19 +99,15 @@ private:
 
     double _duration;
     std::optional<std::weak_ptr<void>> _target;
-    double _delay = 0;
     double _time = 0;
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     Ease _ease = kDefaultEase;
-    bool _relative = false;
-    bool _from = false;
     bool _paused = false;
     bool _started = false;
     bool _finished = false;
     bool _completed = false;
     bool _inSequence = false;
-    std::function<void()> _onComplete;
     IntrusiveList<detail::TweenWaiter> _waiters;
 };
 

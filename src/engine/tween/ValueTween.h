@@ -12,9 +12,6 @@ namespace detail {
 inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
 inline glm::vec3 Mix(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * t; }
 inline Color Mix(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
-inline float Add(float a, float b) { return a + b; }
-inline glm::vec3 Add(const glm::vec3& a, const glm::vec3& b) { return a + b; }
-inline Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 } // namespace detail
 
 template <typename T> class ValueTween : public Tween {
@@ -30,11 +27,8 @@ public:
 protected:
     void Begin() override
     {
-        T current = _get();
-        _from = current;
-        _to = Relative() ? detail::Add(current, _end) : _end;
-        if (IsFrom())
-            std::swap(_from, _to);
+        _from = _get();
+        _to = _end;
     }
     void Apply(double local, int loop) override
     {

@@ -3,23 +3,17 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
 
-#include <algorithm>
-#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace mibble::engine {
 
 float Canvas::ScaleFactor() const
 {
-    if (_mode == CanvasScale::ConstantPixelSize)
-        return _factor * _display.Density();
     Size screen = ScreenSize();
     if (screen.width <= 0 || screen.height <= 0 || _reference.x <= 0 || _reference.y <= 0)
         return 1;
-    // Blending in log space keeps a screen twice as wide and half as tall at the reference scale.
-    float byWidth = std::log2(float(screen.width) / _reference.x);
-    float byHeight = std::log2(float(screen.height) / _reference.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(_match, 0.0f, 1.0f));
+    // By height alone: a wider screen gets more canvas units across, a taller one the same layout larger.
+    return float(screen.height) / _reference.y;
 }
 
 Rect Canvas::Bounds() const

@@ -1,5 +1,5 @@
 // A screen-space view that draws its subtree in tree order over the world. It sizes itself to the screen in canvas
-// units: one reference pixel, scaled to the real screen so that layouts keep their proportions.
+// units: one reference pixel, scaled to the real screen's height so that layouts keep their proportions.
 #pragma once
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
@@ -7,13 +7,6 @@
 #include <glm/vec2.hpp>
 
 namespace mibble::engine {
-
-enum class CanvasScale {
-    // One canvas unit is `ScaleFactor` logical points, so more pixels on a denser screen.
-    ConstantPixelSize,
-    // The reference resolution is blended to the screen by width or height (`Match`).
-    ScaleWithScreenSize,
-};
 
 // Insets of the screen that its corners or notches hide, in pixels.
 struct ScreenInsets {
@@ -24,11 +17,7 @@ class Canvas : public View {
 public:
     explicit Canvas(const IDisplay& display) : _display(display) {}
 
-    void SetScaleMode(CanvasScale mode) { _mode = mode, MarkChanged(); }
     void SetReferenceResolution(glm::vec2 reference) { _reference = reference, MarkChanged(); }
-    // 0 follows the width, 1 the height, between blends them.
-    void SetMatch(float match) { _match = match, MarkChanged(); }
-    void SetScaleFactor(float factor) { _factor = factor, MarkChanged(); }
     // Larger sorts in front and takes pointers first.
     int SortingOrder() const { return Depth(); }
     void SetSortingOrder(int order) { SetDepth(order); }
@@ -54,10 +43,7 @@ protected:
 
 private:
     const IDisplay& _display;
-    CanvasScale _mode = CanvasScale::ScaleWithScreenSize;
     glm::vec2 _reference{1280, 720};
-    float _match = 1;
-    float _factor = 1;
     ScreenInsets _insets;
     // What the last layout pass was made for.
     struct Laid {

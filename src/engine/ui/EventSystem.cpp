@@ -67,8 +67,6 @@ EventSystem::EventSystem(Engine& engine) : _engine(engine)
     _events = engine.OnEvent([this](const WindowEvent& event) { Handle(event); });
 }
 
-Subscription EventSystem::OnUnclaimed(std::function<void(const PointerEvent&)> handler) { return _unclaimed.Add(std::move(handler)); }
-
 float EventSystem::DragThreshold() const
 {
     // A small hand wobbles while it presses: about 11 pixels on a 720-pixel screen, more on a larger one.
@@ -146,8 +144,6 @@ void EventSystem::Hover(Pointer& pointer, Node* hit)
         entered->OnPointerEnter(pointer.data);
 }
 
-void EventSystem::Unclaimed(const PointerEvent& event) { _unclaimed.Raise(event); }
-
 void EventSystem::Down(const PointerEvent& event, glm::vec2 at)
 {
     Pointer& p = _pointers[event.id];
@@ -169,7 +165,6 @@ void EventSystem::Down(const PointerEvent& event, glm::vec2 at)
     p.claimed = hit != nullptr;
     if (!hit) {
         Focus(nullptr);
-        Unclaimed(event);
         return;
     }
     p.hit = hit;
@@ -217,15 +212,11 @@ void EventSystem::Move(const PointerEvent& event, glm::vec2 at)
         p.data.position = at;
         Node* hit = Raycast(at, &p.data.canvas);
         Hover(p, hit);
-        if (!hit)
-            Unclaimed(event);
         return;
     }
     Pointer& p = it->second;
-    if (!p.claimed) {
-        Unclaimed(event);
+    if (!p.claimed)
         return;
-    }
     p.data.delta = at - p.data.position;
     p.data.position = at;
     Hover(p, Raycast(at));
@@ -242,7 +233,6 @@ void EventSystem::Up(const PointerEvent& event, glm::vec2 at)
         return;
     Pointer& p = it->second;
     if (!p.claimed) {
-        Unclaimed(event);
         _pointers.erase(it);
         return;
     }

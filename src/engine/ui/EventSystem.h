@@ -1,5 +1,5 @@
 // Takes the window's pointers (in screen pixels), wheel, keys and text to the widgets of the visible canvases, in the frame they come.
-// A pointer goes to the topmost canvas and the topmost graphic under it; what no canvas takes goes to the world.
+// A pointer goes to the topmost canvas and the topmost graphic under it; what no canvas takes is left to the world's own input.
 #pragma once
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/Pointer.h"
@@ -19,10 +19,6 @@ public:
 
     // Pixels a pointer moves before a press becomes a drag: a share of the screen's shorter side.
     float DragThreshold() const;
-
-    // Pointers that went down where no canvas has a graphic, with what follows them, and the mouse moving over
-    // nothing.
-    [[nodiscard]] Subscription OnUnclaimed(std::function<void(const PointerEvent&)> handler);
 
     // The widget that takes keys and text; the window's text input runs while there is one.
     void Focus(Component* focusable);
@@ -45,11 +41,9 @@ private:
     void Wheel(const WheelEvent& event, glm::vec2 at);
     void Hover(Pointer& pointer, Node* hit);
     void BeginDrag(Pointer& pointer);
-    void Unclaimed(const PointerEvent& event);
 
     Engine& _engine;
     Subscription _events;
-    Callbacks<PointerEvent> _unclaimed;
     std::map<int, Pointer> _pointers;
     Weak<Component> _focused;
 };

@@ -71,10 +71,10 @@ Label::Laid Label::LayOut(glm::vec2 box) const
     Laid laid;
     if (_sizing == TextSize::ShrinkToFit)
         laid.pixelSize = FitPixelSize(*_face, _text, {int(std::floor(box.x * s)), int(std::floor(box.y * s))},
-                                      int(std::lround(_minSize * s)), int(std::lround(_maxSize * s)), _wrap, _lineSpacing);
+                                      int(std::lround(_minSize * s)), int(std::lround(_maxSize * s)), _wrap);
     else
         laid.pixelSize = int(std::lround(_fontSize * s));
-    laid.block = LayoutText(_face->At(laid.pixelSize), _text, WrapWidth(_wrap, box.x, s), _lineSpacing);
+    laid.block = LayoutText(_face->At(laid.pixelSize), _text, WrapWidth(_wrap, box.x, s));
     return laid;
 }
 
@@ -82,14 +82,14 @@ float Label::PreferredWidth() const
 {
     float s = Scale();
     float size = _sizing == TextSize::ShrinkToFit ? _maxSize : _fontSize;
-    return float(LayoutText(_face->At(int(std::lround(size * s))), _text, 0, _lineSpacing).width) / s;
+    return float(LayoutText(_face->At(int(std::lround(size * s))), _text, 0).width) / s;
 }
 
 float Label::PreferredHeight(float width) const
 {
     float s = Scale();
     float size = _sizing == TextSize::ShrinkToFit ? _maxSize : _fontSize;
-    return float(LayoutText(_face->At(int(std::lround(size * s))), _text, WrapWidth(_wrap, width, s), _lineSpacing).height) / s;
+    return float(LayoutText(_face->At(int(std::lround(size * s))), _text, WrapWidth(_wrap, width, s)).height) / s;
 }
 
 glm::vec2 Label::TextExtent() const
@@ -132,7 +132,7 @@ void Label::Draw(Painter& painter, const glm::mat4& toPixels)
         return;
     Laid laid = LayOut(Area().size);
     float s = Scale();
-    Rendered key{_text, laid.pixelSize, WrapWidth(_wrap, Area().size.x, s), _lineSpacing, _alignment, nullptr};
+    Rendered key{_text, laid.pixelSize, WrapWidth(_wrap, Area().size.x, s), _alignment, nullptr};
     if (!(key == _rendered) || !_rendered.texture) {
         Image image = Compose(_face->At(laid.pixelSize), _text, laid.block, AlignmentFraction(_alignment).x);
         key.texture = painter.Display().CreateTexture(image);

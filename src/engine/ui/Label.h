@@ -28,7 +28,6 @@ public:
     void SetSizing(TextSize sizing, float minSize, float maxSize);
     void SetAlignment(Alignment alignment) { _alignment = alignment, MarkChanged(); }
     void SetWrap(TextWrap wrap) { _wrap = wrap, MarkLayoutChanged(); }
-    void SetLineSpacing(float spacing) { _lineSpacing = spacing, MarkLayoutChanged(); }
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
@@ -62,19 +61,16 @@ private:
     float _minSize = 12, _maxSize = 36;
     Alignment _alignment = Alignment::Center;
     TextWrap _wrap = TextWrap::Words;
-    float _lineSpacing = 1;
 
     struct Rendered {
         std::string text;
         int pixelSize = 0;
         int wrapWidth = 0;
-        float lineSpacing = 0;
         Alignment alignment = Alignment::Center;
         std::shared_ptr<ITexture> texture;
         bool operator==(const Rendered& o) const
         {
-            return text == o.text && pixelSize == o.pixelSize && wrapWidth == o.wrapWidth && lineSpacing == o.lineSpacing &&
-                   alignment == o.alignment;
+            return text == o.text && pixelSize == o.pixelSize && wrapWidth == o.wrapWidth && alignment == o.alignment;
         }
     };
     Rendered _rendered;

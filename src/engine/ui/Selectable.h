@@ -21,7 +21,6 @@ public:
     // The graphic whose colour, tinted, shows the state; its colour now is the one tinted. None leaves every
     // picture as it is.
     void SetTarget(Graphic* target);
-    void SetTints(const Tints& tints) { _tints = tints, Refresh(); }
     bool IsInteractable() const;
     void SetInteractable(Interactable interactable) { _interactable = interactable, Refresh(); }
     bool Pressed() const { return _pressed; }

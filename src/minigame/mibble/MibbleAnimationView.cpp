@@ -44,13 +44,4 @@ void MibbleAnimationView::SetPause(bool isPaused)
         _animator->SetEnabled(!isPaused);
 }
 
-void WireTriggers(engine::Animator& animator, const engine::RigInfo& rig)
-{
-    for (const auto& [trigger, clip] : rig.triggers) {
-        animator.AddTransition({.from = "", .to = clip, .trigger = trigger, .fadeSeconds = rig.blend});
-        if (auto found = rig.clips.find(clip); found != rig.clips.end() && !found->second->loop && clip != rig.defaultClip)
-            animator.AddTransition({.from = clip, .to = rig.defaultClip, .trigger = "", .fadeSeconds = rig.blend});
-    }
-}
-
 } // namespace mibble::minigame

@@ -2,7 +2,6 @@
 // count as done a fixed time after the trigger. Mibble freezes while the game is paused.
 #pragma once
 #include "engine/anim/Animator.h"
-#include "engine/anim/Rig.h"
 #include "engine/core/Weak.h"
 #include "engine/scene/Component.h"
 #include "minigame/model/PauseRegistration.h"
@@ -45,8 +44,5 @@ private:
     PauseRegistration _pause;
     bool _isRun = false;
 };
-
-// Sends each of the rig's triggers to the clip it names; a clip that does not loop returns to the default clip.
-void WireTriggers(engine::Animator& animator, const engine::RigInfo& rig);
 
 } // namespace mibble::minigame

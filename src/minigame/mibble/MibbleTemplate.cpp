@@ -8,10 +8,8 @@ namespace mibble::minigame {
 MibbleAnimationView& AddMibbleAnimationView(engine::Node& node, const ui::ScreenKit& kit, float height,
     services::pause::IPauseManager& pauseManager)
 {
-    auto rig = ui::AddMibbleRig(node, kit, height);
-    auto* animator = node.Get<engine::Animator>();
-    WireTriggers(*animator, rig);
-    return node.Add<MibbleAnimationView>(pauseManager, animator);
+    ui::AddMibbleRig(node, kit, height);
+    return node.Add<MibbleAnimationView>(pauseManager, node.Get<engine::Animator>());
 }
 
 void InstallMibbleAnimationView(engine::Container& scene, MibbleAnimationView& view, const std::string& id)

@@ -48,12 +48,6 @@ void AnimateButton::SetActiveButton(bool activate)
         button->SetInteractable(activate ? engine::Interactable::Yes : engine::Interactable::No);
 }
 
-void AnimateButton::RemoveAllListeners()
-{
-    _onAnimateStart = {};
-    _onAnimateEnd = {};
-}
-
 void AnimateButton::OnDestroy()
 {
     _destroyed = true;

@@ -26,7 +26,6 @@ public:
 
     [[nodiscard]] engine::Subscription OnAnimateStart(std::function<void()> listener) { return _onAnimateStart.Add(std::move(listener)); }
     [[nodiscard]] engine::Subscription OnAnimateEnd(std::function<void()> listener) { return _onAnimateEnd.Add(std::move(listener)); }
-    void RemoveAllListeners();
 
     // Ignored once the button is gone or this component has been destroyed.
     void SetActiveButton(bool activate);

@@ -23,7 +23,6 @@ public:
     CellTemplate PrototypeCell;
     DirectionType Direction() const { return _direction; }
     // Columns of a vertical grid, rows of a horizontal one; never fewer than 2.
-    int Segments() const { return _segments; }
     void SetSegments(int segments) { _segments = segments < 2 ? 2 : segments; }
 
     int PoolSize() const { return RecyclingSystem::MinPoolSize; }

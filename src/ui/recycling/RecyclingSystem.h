@@ -32,7 +32,6 @@ public:
     RecyclingSystem(const RecyclingSystem&) = delete;
     RecyclingSystem& operator=(const RecyclingSystem&) = delete;
 
-    int GetPoolSize() const { return MinPoolSize; }
     void SetDataSource(IRecyclingListDataSource& source) { _source = &source; }
     // Destroys any earlier pool, makes the cells the items need and binds them from item 0.
     void InitRoutine(const std::function<void()>& onInitialized);

@@ -20,6 +20,12 @@ namespace {
 
 constexpr int kSide = 64;
 
+void Line(PaintableTexture& texture, glm::vec2 from, glm::vec2 to, const Brush& brush)
+{
+    texture.BeginStroke(from, brush);
+    texture.StrokeTo(to, brush);
+}
+
 // One unit a pixel, origin bottom left, drawn in tree order.
 class PixelView : public View {
 public:
@@ -76,7 +82,7 @@ TEST(PaintableTexture, AStrokeIsPaintedInMemoryAndShowsOnceApplied)
     Stage stage;
     PaintableTexture canvas(stage.display, {kSide, kSide}, {0, 0, 0, 0}, 1);
     Brush red{Color::Hex(0xFF0000), 4};
-    canvas.Line({10, 20}, {54, 20}, red);
+    Line(canvas, {10, 20}, {54, 20}, red);
     EXPECT_GT(canvas.PixelAt(32, 20).a, 0.99f);
     EXPECT_EQ(canvas.PixelAt(32, 20).r, 1.0f);
     EXPECT_EQ(canvas.PixelAt(32, 40).a, 0.0f);
@@ -106,11 +112,11 @@ TEST(PaintableTexture, LaterStrokesSendOnlyTheirAreaAndShowAsTheWholePictureWoul
     PaintableTexture canvas(stage.display, {kSide, kSide}, {0, 0, 0, 0}, 1);
     auto& shown = stage.Show(stage.ViewNode(0), Image{}, {kSide / 2.0f, kSide / 2.0f});
     shown.SetSprite(canvas.GetSprite());
-    canvas.Line({10, 20}, {54, 20}, {Color::Hex(0xFF0000), 4});
+    Line(canvas, {10, 20}, {54, 20}, {Color::Hex(0xFF0000), 4});
     ASSERT_TRUE(canvas.Apply());
     Image first = stage.Shot();
     // One stroke in the middle, one hanging over the far corner.
-    canvas.Line({20, 40}, {30, 44}, {Color::Hex(0x00FF00, 0.5f), 3});
+    Line(canvas, {20, 40}, {30, 44}, {Color::Hex(0x00FF00, 0.5f), 3});
     canvas.Stamp({kSide - 1.0f, kSide - 2.0f}, {Color::Hex(0x0000FF), 5});
     ASSERT_TRUE(canvas.Apply());
     Image partial = stage.Shot();
@@ -126,7 +132,7 @@ TEST(PaintableTexture, ASlowDragPaintsAsEvenlyAsOneLineAndErasingReveals)
     platform::SdlDisplay display("test", {kSide, kSide}, platform::WindowMode::Windowed);
     Brush brush{Color::Hex(0x00FF00, 0.3f), 6};
     PaintableTexture line(display, {kSide, kSide});
-    line.Line({5, 30}, {59, 30}, brush);
+    Line(line, {5, 30}, {59, 30}, brush);
     PaintableTexture drag(display, {kSide, kSide});
     drag.BeginStroke({5, 30}, brush);
     for (float x = 5.7f; x < 59; x += 0.7f)
@@ -140,7 +146,7 @@ TEST(PaintableTexture, ASlowDragPaintsAsEvenlyAsOneLineAndErasingReveals)
     EXPECT_NEAR(line.PixelAt(30, 30).a, line.PixelAt(31, 30).a, 0.02f);
 
     PaintableTexture cover(display, {kSide, kSide}, Color::Hex(0xFFFFFF));
-    cover.Line({5, 30}, {59, 30}, {Color{}, 6, 0.5f, Brush::Mode::Erase});
+    Line(cover, {5, 30}, {59, 30}, {Color{}, 6, 0.5f, Brush::Mode::Erase});
     EXPECT_EQ(cover.PixelAt(30, 30).a, 0.0f);
     EXPECT_EQ(cover.PixelAt(30, 50).a, 1.0f);
 }

@@ -1,11 +1,9 @@
 #include "UiFixture.h"
 #include "engine/di/Container.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "navigation/stack/StackNavigator.h"
-#include "ui/transition/LoadFigureScene.h"
 #include "ui/transition/MiniGamesTransitionScreeDisplayer.h"
 #include "ui/transition/TransitionInstaller.h"
 
@@ -164,19 +162,6 @@ TEST_F(TransitionTest, ContentTallerThanTheScreenShrinksToItsHeight)
     }
     EXPECT_EQ(MiniGamesTransitionScreen::ConvertToMilliseconds(1.0 / 3), 334);
     EXPECT_EQ(MiniGamesTransitionScreen::ConvertToMilliseconds(0.25), 250);
-}
-
-TEST(LoadFigureScene, OneClickSwitchesOnceHoweverOftenTheButtonWasEnabled)
-{
-    engine::testing::UiWorld world;
-    engine::Node& node = world.Root().AddChild("Figures");
-    auto& button = node.Add<engine::Button>();
-    int switches = 0;
-    auto& load = node.Add<ui::transition::LoadFigureScene>([&] { ++switches; });
-    for (int i = 0; i < 3; ++i)
-        load.SetEnabled(false), load.SetEnabled(true);
-    button.OnPointerClick({});
-    EXPECT_EQ(switches, 1);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // object replays its entrance. Subclasses say where the object starts and what tween brings it in.
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/tasks/Task.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 
@@ -14,38 +13,25 @@ class TweenRunner;
 
 namespace mibble::ui::components {
 
-enum class PlayDirection { Forward, Backward };
-
 class BaseComponentAnimation : public engine::Component {
 public:
-    bool activateOnEnable = true;
     float duration = 0.3f;
-    float delay = 0;
     engine::Ease ease = engine::Ease::OutBack;
-    // 0 plays once, -1 without end.
-    int loops = 0;
-    engine::LoopType loopType = engine::LoopType::Restart;
 
     explicit BaseComponentAnimation(engine::TweenRunner& tweens) : _tweens(tweens) {}
 
     const std::shared_ptr<engine::Sequence>& Sequence() const { return _sequence; }
-    // Starts from the start state after `delay`; a running play is killed, not completed.
+    // Starts from the start state; a running play is killed, not completed.
     std::shared_ptr<engine::Sequence> Play();
-    // Runs back from where the object is to its start state, then waits out `delay`.
-    std::shared_ptr<engine::Sequence> PlayBackwards();
-    // Ends when the play completes or is killed.
-    engine::Task<> PlayAsync();
-    engine::Task<> PlayBackwardsAsync();
 
 protected:
     // Puts the object in its start state.
     virtual void OnAnimationSetup() = 0;
-    // Forward goes from the start state to the end state over `duration`; backward from the current state to the
-    // start state.
-    virtual engine::TweenPtr GetTween(PlayDirection direction) = 0;
+    // From the start state to the end state over `duration`.
+    virtual engine::TweenPtr GetTween() = 0;
     engine::TweenRunner& Tweens() const { return _tweens; }
 
-    void OnEnable() override;
+    void OnEnable() override { Play(); }
     void OnDisable() override { Kill(); }
     void OnDestroy() override { Kill(); }
 

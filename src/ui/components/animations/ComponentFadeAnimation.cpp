@@ -14,14 +14,12 @@ void ComponentFadeAnimation::Awake()
         throw std::logic_error("a fade animation needs a canvas group on " + GetNode().Name());
 }
 
-void ComponentFadeAnimation::OnAnimationSetup() { _canvasGroup->SetAlpha(fromAlpha); }
+void ComponentFadeAnimation::OnAnimationSetup() { _canvasGroup->SetAlpha(0); }
 
-engine::TweenPtr ComponentFadeAnimation::GetTween(PlayDirection direction)
+engine::TweenPtr ComponentFadeAnimation::GetTween()
 {
     engine::CanvasGroup* group = _canvasGroup.Get();
-    float from = direction == PlayDirection::Forward ? fromAlpha : group->Alpha();
-    float to = direction == PlayDirection::Forward ? toAlpha : fromAlpha;
-    return Tweens().Value(from, to, duration, [group](float alpha) { group->SetAlpha(alpha); }, ease, group);
+    return Tweens().Value(0, 1, duration, [group](float alpha) { group->SetAlpha(alpha); }, ease, group);
 }
 
 } // namespace mibble::ui::components

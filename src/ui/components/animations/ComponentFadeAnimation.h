@@ -1,4 +1,4 @@
-// Fades the object's canvas group in (or out).
+// Fades the object's canvas group in.
 #pragma once
 #include "engine/core/Weak.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,14 +10,11 @@ class ComponentFadeAnimation : public BaseComponentAnimation {
 public:
     using BaseComponentAnimation::BaseComponentAnimation;
 
-    float fromAlpha = 0;
-    float toAlpha = 1;
-
 protected:
     // Throws std::logic_error when the object has no canvas group.
     void Awake() override;
     void OnAnimationSetup() override;
-    engine::TweenPtr GetTween(PlayDirection direction) override;
+    engine::TweenPtr GetTween() override;
 
 private:
     engine::Weak<engine::CanvasGroup> _canvasGroup;

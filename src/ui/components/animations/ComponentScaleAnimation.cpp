@@ -5,12 +5,8 @@
 
 namespace mibble::ui::components {
 
-void ComponentScaleAnimation::OnAnimationSetup() { GetNode().SetLocalScale(From()); }
+void ComponentScaleAnimation::OnAnimationSetup() { GetNode().SetLocalScale(glm::vec3(fromScale)); }
 
-engine::TweenPtr ComponentScaleAnimation::GetTween(PlayDirection direction)
-{
-    glm::vec3 to = direction == PlayDirection::Forward ? To() : From();
-    return Tweens().Scale(GetNode(), to, duration, ease);
-}
+engine::TweenPtr ComponentScaleAnimation::GetTween() { return Tweens().Scale(GetNode(), glm::vec3(1), duration, ease); }
 
 } // namespace mibble::ui::components

@@ -60,7 +60,6 @@ public:
     static bool IsValidInput(int age) { return age >= 0 && age <= AGE_THRESHOLD_MAX; }
     bool CheckOnMinThresholdPass(int age) const { return age >= _minAgeThreshold; }
     bool Is16by9() const;
-    int CurrentDigit() const { return _currentDigit; }
 
     void HandleCloseButtonClick() override;
 

@@ -6,12 +6,9 @@
 #include "navigation/queue/QueueScreen.h"
 #include "navigation/stack/StackScreen.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace mibble::ui {
-
-enum class ReuseLoaded { No, Yes };
 
 template <typename TBase, typename T> class AddressableScreen : public TBase {
 public:
@@ -24,18 +21,7 @@ public:
     // Loads the entry (a new hold on every call) and builds the real screen under the wrapper.
     engine::Task<T*> LoadAndShow(engine::Container* diContainer = nullptr)
     {
-        return Show(engine::Weak<AddressableScreen>(this), diContainer, ReuseLoaded::No);
-    }
-    // Like LoadAndShow, but keeps an entry already loaded.
-    engine::Task<T*> TryShow(engine::Container* diContainer = nullptr)
-    {
-        return Show(engine::Weak<AddressableScreen>(this), diContainer, ReuseLoaded::Yes);
-    }
-    // Loads the entry ahead of time, unless it is already held.
-    void TryLoad()
-    {
-        if (!_assetContainer)
-            this->Tasks().Start(Preload(engine::Weak<AddressableScreen>(this)));
+        return Show(engine::Weak<AddressableScreen>(this), diContainer);
     }
     T* ScreenInstance() const { return _screenInstance.Get(); }
 
@@ -49,29 +35,17 @@ protected:
     }
 
 private:
-    static engine::Task<T*> Show(engine::Weak<AddressableScreen> self, engine::Container* diContainer, ReuseLoaded reuse)
+    static engine::Task<T*> Show(engine::Weak<AddressableScreen> self, engine::Container* diContainer)
     {
-        if (reuse == ReuseLoaded::No || !self->_assetContainer) {
-            std::shared_ptr<const ScreenAsset> loaded = co_await self->_assetsService.GetContainer(self->_assetReferenceTemplate);
-            // A wrapper that left while its screen loaded lets the entry go at once.
-            if (!self || self->GetNode().Destroying())
-                throw std::runtime_error("the wrapper of '" + loaded->Reference() + "' left before its screen loaded");
-            self->_assetContainer = std::move(loaded);
-        }
+        std::shared_ptr<const ScreenAsset> loaded = co_await self->_assetsService.GetContainer(self->_assetReferenceTemplate);
+        // A wrapper that left while its screen loaded lets the entry go at once.
+        if (!self || self->GetNode().Destroying())
+            throw std::runtime_error("the wrapper of '" + loaded->Reference() + "' left before its screen loaded");
+        self->_assetContainer = std::move(loaded);
         T& screen = self->_assetContainer->template CreateInstanceForComponent<T>(diContainer ? *diContainer : self->_diContainer,
                                                                                   self->GetNode());
         self->_screenInstance = engine::Weak<T>(&screen);
         co_return &screen;
-    }
-    static engine::Task<> Preload(engine::Weak<AddressableScreen> self)
-    {
-        try {
-            auto loaded = co_await self->_assetsService.GetContainer(self->_assetReferenceTemplate);
-            if (self && !self->_assetContainer)
-                self->_assetContainer = std::move(loaded);
-        } catch (const std::exception& e) {
-            engine::Log::Warning("preloading a screen failed: {}", e.what());
-        }
     }
 
     ScreenCatalogue& _assetsService;
