@@ -2,7 +2,9 @@
 // scene's frames take to update (the 99th percentile, and the slowest frame that no loading veil hides) and the
 // memory at the menu after 10 and after 100 levels in a row.
 //
-//   bench_play [--levels N] [--size WxH]
+//   bench_play [--levels N] [--size WxH] [--slow MS]
+//
+// --slow names on standard error each unveiled frame over MS milliseconds, with the command that ran it.
 #include "Driver.h"
 
 #include "app/composition/App.h"
@@ -65,7 +67,7 @@ struct SceneFrames {
 
 class Bench {
 public:
-    Bench(const std::filesystem::path& data, const std::string& size)
+    Bench(const std::filesystem::path& data, const std::string& size, double slowMs)
     {
         app::AppOptions options;
         options.dataDir = data;
@@ -73,11 +75,15 @@ public:
         app::ResolveAppOptions(options, size, BENCH_BINARY);
         _driver = std::make_unique<drive::Driver>(options, drive::DriverOptions{});
         // The veil and the scene are read before each frame: what the child sees while that frame is worked out.
-        _driver->TimeFrames([this](double seconds) {
+        _driver->TimeFrames([this, slowMs](double seconds) {
             auto& frames = _frames[_scene];
             frames.all.push_back(seconds);
-            if (!_covered)
+            if (!_covered) {
                 frames.worstUncovered = std::max(frames.worstUncovered, seconds);
+                if (slowMs > 0 && seconds * 1000 > slowMs)
+                    std::cerr << "bench_play: slow " << _scene << " " << seconds * 1000 << " ms, frame " << frames.all.size()
+                              << ", in '" << _line << "'\n";
+            }
             Look();
         });
         Look();
@@ -85,7 +91,7 @@ public:
 
     Json Run(const std::string& line)
     {
-        Json answer = _driver->Execute(line);
+        Json answer = Execute(line);
         if (!answer["ok"])
             throw std::runtime_error(line + ": " + answer.value("error", std::string()));
         return answer;
@@ -95,12 +101,12 @@ public:
     void PlayLevel(const std::string& game, const std::string& level)
     {
         Run("until MainMenuScreen");
-        if (Json opened = _driver->Execute("open " + game + " " + level); !opened["ok"]) {
+        if (Json opened = Execute("open " + game + " " + level); !opened["ok"]) {
             _stuck.push_back(game + " " + level + ": " + opened.value("error", std::string()));
             return;
         }
         for (int stage = 0; stage < 40; ++stage) {
-            Json answer = _driver->Execute("play 1");
+            Json answer = Execute("play 1");
             if (!answer["ok"]) {
                 // A level the players cannot finish is left as a child would leave it; the run goes on.
                 _stuck.push_back(game + " " + level + ": " + answer.value("error", std::string()));
@@ -136,6 +142,11 @@ public:
     Json Stuck() const { return _stuck; }
 
 private:
+    Json Execute(const std::string& line)
+    {
+        _line = line;
+        return _driver->Execute(line);
+    }
     void Look()
     {
         _covered = Covered(_driver->App().Engine());
@@ -147,6 +158,7 @@ private:
     std::map<std::string, double> _gamePss;
     std::vector<std::string> _stuck;
     std::string _scene;
+    std::string _line;
     bool _covered = true;
 };
 
@@ -172,19 +184,22 @@ int main(int argc, char** argv)
 {
     int levelCount = 100;
     std::string size = "1280x720";
+    double slowMs = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
         if (option == "--levels")
             levelCount = std::max(10, std::atoi(argv[i + 1]));
         else if (option == "--size")
             size = argv[i + 1];
+        else if (option == "--slow")
+            slowMs = std::atof(argv[i + 1]);
     }
     auto data = std::filesystem::temp_directory_path() / ("mibble-bench-play-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     Json report;
     int status = 0;
     try {
-        Bench bench(data, size);
+        Bench bench(data, size, slowMs);
         int width = std::stoi(size), height = std::stoi(size.substr(size.find('x') + 1));
         std::cerr << "bench_play: onboarding\n";
         bench.Run("play 11");

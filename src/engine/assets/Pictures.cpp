@@ -5,6 +5,8 @@
 #include "engine/ports/Images.h"
 #include "engine/tasks/Waits.h"
 
+#include <chrono>
+#include <future>
 #include <set>
 #include <utility>
 
@@ -114,11 +116,10 @@ Task<SpriteRef> Pictures::LoadSoon(std::string path, float pixelsPerUnit, glm::v
     co_return Load(path, pixelsPerUnit, pivot);
 }
 
-std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot)
+std::vector<std::filesystem::path> Pictures::Missing(const std::vector<std::string>& paths, std::vector<std::vector<std::uint8_t>>& bytes)
 {
     // Files are read here, in order; only the decoding goes to other threads, and the display is only touched here.
     std::vector<std::filesystem::path> missing;
-    std::vector<std::vector<std::uint8_t>> bytes;
     std::set<std::string> seen;
     for (auto& path : paths) {
         auto file = Resolve(path);
@@ -127,6 +128,13 @@ std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, 
             missing.push_back(file);
         }
     }
+    return missing;
+}
+
+std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot)
+{
+    std::vector<std::vector<std::uint8_t>> bytes;
+    auto missing = Missing(paths, bytes);
     std::vector<Decoded> decoded(missing.size());
     auto failures = SideBySide(missing.size(), [&](std::size_t i) { decoded[i] = Decode(_codec, _display, std::exchange(bytes[i], {})); });
     std::vector<std::shared_ptr<ITexture>> held;
@@ -139,6 +147,34 @@ std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, 
     for (auto& path : paths)
         sprites.push_back(Load(path, pixelsPerUnit, pivot));
     return sprites;
+}
+
+Task<std::vector<SpriteRef>> Pictures::LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot)
+{
+    std::vector<std::vector<std::uint8_t>> bytes;
+    auto missing = Missing(paths, bytes);
+    // Owned by this frame: a task destroyed mid-way waits here for the helper before the bytes go.
+    auto work = std::async(std::launch::async, [this, &bytes] {
+        std::vector<Decoded> decoded;
+        for (auto& picture : bytes)
+            decoded.push_back(Decode(_codec, _display, std::exchange(picture, {})));
+        return decoded;
+    });
+    co_await WaitUntil([&work] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    auto decoded = work.get();
+    std::vector<SpriteRef> held;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        // Loaded meanwhile by someone who could not wait.
+        if (!_textures[missing[i].string()].expired())
+            continue;
+        held.push_back(MakeSprite(Hold(missing[i], std::move(decoded[i])), missing[i].string(), pixelsPerUnit, pivot));
+        if (i + 1 < missing.size())
+            co_await NextFrame();
+    }
+    std::vector<SpriteRef> sprites;
+    for (auto& path : paths)
+        sprites.push_back(Load(path, pixelsPerUnit, pivot));
+    co_return sprites;
 }
 
 } // namespace mibble::engine

@@ -28,6 +28,9 @@ public:
     std::vector<SpriteRef> LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot);
     // The same, decoded on another thread while frames go on (a tile that scrolls into view).
     Task<SpriteRef> LoadSoon(std::string path, float pixelsPerUnit = 100, glm::vec2 pivot = {0.5f, 0.5f});
+    // Several, decoded on a helper thread while frames go on, then made ready to draw one a frame: for pictures
+    // wanted a little later, such as the next stage's. The caller holds what it returns until they are laid.
+    Task<std::vector<SpriteRef>> LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot);
     bool Exists(const std::string& path);
     const std::filesystem::path& Root() const { return _root; }
 
@@ -35,6 +38,8 @@ private:
     struct Decoded;
     std::filesystem::path Resolve(const std::string& path) const;
     static Decoded Decode(IImageCodec& codec, const IDisplay* display, std::span<const std::uint8_t> bytes);
+    // The files of `paths` not yet held, each once, and their bytes.
+    std::vector<std::filesystem::path> Missing(const std::vector<std::string>& paths, std::vector<std::vector<std::uint8_t>>& bytes);
     std::shared_ptr<ITexture> Hold(const std::filesystem::path& file, Decoded decoded);
 
     IFileSystem& _files;

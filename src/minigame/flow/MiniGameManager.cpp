@@ -39,6 +39,13 @@ content::Game MiniGameManager::GetCurrentGame() const
 
 const StageValue& MiniGameManager::CurrentStage() const { return _current ? *_current : _stages.at(_gameIndex); }
 
+std::optional<StageValue> MiniGameManager::NextStage() const
+{
+    if (_gameIndex + 1 < _stages.size())
+        return _stages[_gameIndex + 1];
+    return std::nullopt;
+}
+
 std::string MiniGameManager::LevelType() const
 {
     return std::string(engine::json::EnumName(GetCurrentGame())) + "_mini_game";

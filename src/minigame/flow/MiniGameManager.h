@@ -57,6 +57,8 @@ protected:
 
     MiniGameServices& Services() { return _services; }
     const StageValue& CurrentStage() const;
+    // The stage after the one being played, when the list has one: a game may ready its pictures meanwhile.
+    std::optional<StageValue> NextStage() const;
 
 private:
     engine::Task<> Start();

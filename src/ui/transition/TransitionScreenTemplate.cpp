@@ -6,17 +6,22 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/backdrop/Backdrop.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/theme/Sparkles.h"
 #include "ui/theme/Theme.h"
 #include "ui/transition/MiniGamesTransitionScreen.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace mibble::ui::transition {
 
 namespace {
+
+constexpr const char* kWorld = "meadow";
 
 engine::RectTransform& AddRect(engine::Node& parent, const char* name, glm::vec2 position, glm::vec2 size)
 {
@@ -36,7 +41,10 @@ engine::ParticleSettings Sparkles(engine::Pictures& pictures)
 
 navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, const ScreenKit& kit, engine::IRandom& random)
 {
-    auto build = [&engine, &kit, &random](engine::Node& parent, engine::Container&) -> MiniGamesTransitionScreen& {
+    // The veil's world stays decoded for as long as the veil can be called, so raising it decodes nothing. Made
+    // at start-up beside the loading screen, which lays the same world and so finds it ready.
+    auto kept = std::make_shared<std::vector<engine::SpriteRef>>(Backdrop::LoadPictures(kit.pictures, kWorld));
+    auto build = [&engine, &kit, &random, kept](engine::Node& parent, engine::Container&) -> MiniGamesTransitionScreen& {
         auto& pictures = kit.pictures;
         engine::Node& root = parent.AddChild("MiniGamesTransitionScreen");
         root.Add<engine::RectTransform>().Stretch();
@@ -44,7 +52,7 @@ navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, 
         auto& veil = root.AddChild("Veil");
         veil.Add<engine::RectTransform>().Stretch();
         veil.Add<engine::Picture>().SetColor(theme::colors::Sky);
-        AddBackdrop(veil, kit, "meadow");
+        AddBackdrop(veil, kit, kWorld);
 
         // Hidden until it has been fitted to the screen's height.
         auto& content = AddRect(root, "Content", {0, 20}, {420, 520});

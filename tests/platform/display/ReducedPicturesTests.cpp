@@ -5,7 +5,9 @@
 #include "platform/display/SdlImageCodec.h"
 #include "platform/files/PosixFileSystem.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include <chrono>
 #include <thread>
@@ -155,3 +157,48 @@ TEST(ReducedPictures, LoadedSoonArriveOnALaterFrameAsLoadedAloneAndABrokenOneFai
 }
 
 } // namespace
+
+TEST(ReducedPictures, LoadedAheadComeOutAsLoadedAloneAndADroppedLoadHoldsNothing)
+{
+    fixtures::TempFolder folder;
+    platform::PosixFileSystem files;
+    platform::SdlImageCodec codec;
+    files.WriteAtomic(folder / "wide.png", codec.EncodePng(Gradient(200, 96)));
+    files.WriteAtomic(folder / "small.png", codec.EncodePng(Gradient(20, 10)));
+    SmallScreen alone;
+    Pictures one(files, codec, &alone, folder.Path());
+    auto expected = one.Load("wide", 1);
+
+    Scheduler scheduler;
+    SmallScreen ahead;
+    Pictures pictures(files, codec, &ahead, folder.Path());
+    auto load = pictures.LoadAhead({"wide", "small", "wide"}, 1, {0.5f, 0});
+    // The decoding is another thread's: frames go on meanwhile, and nothing reaches the display before it is done.
+    for (int frame = 0; frame < 2000 && !load.Done(); ++frame) {
+        EXPECT_LE(ahead.made.size(), 2u);
+        scheduler.Step(0.016);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(load.Done());
+    auto sprites = load.Result();
+    ASSERT_EQ(sprites.size(), 3u);
+    ASSERT_EQ(ahead.made.size(), 2u);
+    EXPECT_EQ(ahead.made[0].pixels, alone.made[0].pixels);
+    EXPECT_EQ(sprites[0]->texture, sprites[2]->texture);
+    EXPECT_EQ(sprites[0]->PixelSize(), expected->PixelSize());
+
+    // Dropped while its helper decodes: the helper finishes with what it was given, and nothing stays held.
+    SmallScreen dropped;
+    Pictures other(files, codec, &dropped, folder.Path());
+    {
+        auto gone = other.LoadAhead({"wide", "small"}, 1, {0.5f, 0});
+    }
+    EXPECT_TRUE(dropped.made.empty());
+    files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
+    auto broken = other.LoadAhead({"small", "broken"}, 1, {0.5f, 0});
+    for (int frame = 0; frame < 2000 && !broken.Done(); ++frame) {
+        scheduler.Step(0.016);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(broken.Failed());
+}

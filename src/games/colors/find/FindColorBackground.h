@@ -5,6 +5,7 @@
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace mibble::engine {
@@ -45,5 +46,10 @@ struct SceneMakers {
 // Builds the scene under `parent`, centred on it, in world units of a hundred reference pixels; `lead` units of
 // its base lie to its left, for a stage that slides in that far.
 FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers, float lead);
+
+// The scene's pictures are drawn at twice their reference size.
+inline constexpr float kFindColorPixelsPerUnit = 200;
+// Every picture that scene lays, for a load made ahead of it.
+std::vector<std::string> FindColorScenePictures(const FindColorScene& scene);
 
 } // namespace mibble::games::colors

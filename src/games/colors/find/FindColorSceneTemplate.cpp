@@ -8,8 +8,7 @@
 namespace mibble::games::colors {
 
 namespace {
-// The pictures are drawn at twice their reference size.
-constexpr float kPixelsPerUnit = 200;
+constexpr float kPixelsPerUnit = kFindColorPixelsPerUnit;
 constexpr float kReferencePerUnit = 100;
 constexpr glm::vec2 kFrame{1280, 720};
 constexpr glm::vec2 kBaseSize{1600, 720};
@@ -29,6 +28,15 @@ engine::SpriteRenderer& AddPicture(engine::Node& node, engine::SpriteRef sprite,
 }
 
 } // namespace
+
+std::vector<std::string> FindColorScenePictures(const FindColorScene& scene)
+{
+    std::vector<std::string> paths{scene.Base};
+    for (const auto& object : scene.Objects)
+        for (const char* part : {"-outline", "", "-detail"})
+            paths.push_back(object.Picture + part);
+    return paths;
+}
 
 FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindColorScene& scene, SceneMakers makers, float lead)
 {

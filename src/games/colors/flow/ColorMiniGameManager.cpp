@@ -1,18 +1,25 @@
 #include "games/colors/flow/ColorMiniGameManager.h"
 
 #include "content/provider/IAssetProvider.h"
+#include "engine/assets/Pictures.h"
+#include "games/colors/backgrounds/IColorBackgroundManager.h"
+#include "games/colors/find/FindColorBackground.h"
 #include "games/colors/flow/ColorMiniGameState.h"
 #include "minigame/levels/IMiniGameStatesParser.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace mibble::games::colors {
 
 ColorMiniGameManager::ColorMiniGameManager(minigame::MiniGameServices services, minigame::IMiniGameStatesParser& parser,
-                                           content::IAssetProvider& assetProvider)
+                                           content::IAssetProvider& assetProvider, IColorBackgroundManager& backgrounds,
+                                           engine::Pictures& pictures)
     : MiniGameManager(services)
     , _parser(parser)
     , _assetProvider(assetProvider)
+    , _backgrounds(backgrounds)
+    , _pictures(pictures)
 {
 }
 
@@ -33,6 +40,32 @@ engine::Task<> ColorMiniGameManager::LoadLevel(std::string level)
     if (!data)
         throw std::runtime_error("The colour level '" + level + "' has no content");
     _currentData = std::move(data);
+}
+
+void ColorMiniGameManager::OnStarted() { ReadyNextScene(); }
+
+void ColorMiniGameManager::OnStagePicked(std::vector<minigame::StageValue>&) { ReadyNextScene(); }
+
+void ColorMiniGameManager::ReadyNextScene()
+{
+    // What was readied for the stage now entered stays held until that stage has laid it, one pick later.
+    _loads.CancelAll();
+    _entering = std::exchange(_next, {});
+    auto next = NextStage();
+    auto kind = next ? next->As<ColorMiniGameState>() : std::nullopt;
+    if (!kind || *kind == ColorMiniGameState::SpeakOutLoutColor)
+        return;
+    try {
+        const FindColorScene& scene = _backgrounds.GetBackground(*kind == ColorMiniGameState::FirstFindColor ? 0 : 1);
+        _loads.Start(KeepPictures(FindColorScenePictures(scene)));
+    } catch (const std::out_of_range&) {
+        // The stage itself reports a level with no look.
+    }
+}
+
+engine::Task<> ColorMiniGameManager::KeepPictures(std::vector<std::string> paths)
+{
+    _next = co_await _pictures.LoadAhead(std::move(paths), kFindColorPixelsPerUnit, {0.5f, 0.5f});
 }
 
 } // namespace mibble::games::colors

@@ -47,7 +47,8 @@ void InstallColorMiniGameScene(engine::Container& container, engine::Scene& scen
     minigame::InstallMiniGameFrame<ColorMiniGameStateMachine, ColorMiniGameManager>(
         container, [](engine::Container& c, minigame::MiniGameServices services) {
             return new ColorMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kName),
-                                            c.Resolve<content::IAssetProvider>({}, kName));
+                                            c.Resolve<content::IAssetProvider>({}, kName), c.Resolve<IColorBackgroundManager>({}, kName),
+                                            c.Resolve<ui::ScreenKit>({}, kName).pictures);
         });
 
     container.Resolve<ColorMiniGameStateMachine>({}, kName).Initialize();
