@@ -5,8 +5,6 @@
 #include "engine/ports/Images.h"
 #include "engine/tasks/Waits.h"
 
-#include <chrono>
-#include <future>
 #include <set>
 #include <utility>
 
@@ -151,23 +149,20 @@ std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, 
 
 Task<std::vector<SpriteRef>> Pictures::LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot)
 {
-    std::vector<std::vector<std::uint8_t>> bytes;
-    auto missing = Missing(paths, bytes);
-    // Owned by this frame: a task destroyed mid-way waits here for the helper before the bytes go.
-    auto work = std::async(std::launch::async, [this, &bytes] {
-        std::vector<Decoded> decoded;
-        for (auto& picture : bytes)
-            decoded.push_back(Decode(_codec, _display, std::exchange(picture, {})));
-        return decoded;
+    auto bytes = std::make_shared<std::vector<std::vector<std::uint8_t>>>();
+    auto missing = Missing(paths, *bytes);
+    auto decoded = co_await OffFrame<std::shared_ptr<std::vector<Decoded>>>([codec = &_codec, display = _display, bytes] {
+        auto pictures = std::make_shared<std::vector<Decoded>>();
+        for (auto& picture : *bytes)
+            pictures->push_back(Decode(*codec, display, std::exchange(picture, {})));
+        return pictures;
     });
-    co_await WaitUntil([&work] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    auto decoded = work.get();
     std::vector<SpriteRef> held;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         // Loaded meanwhile by someone who could not wait.
         if (!_textures[missing[i].string()].expired())
             continue;
-        held.push_back(MakeSprite(Hold(missing[i], std::move(decoded[i])), missing[i].string(), pixelsPerUnit, pivot));
+        held.push_back(MakeSprite(Hold(missing[i], std::move((*decoded)[i])), missing[i].string(), pixelsPerUnit, pivot));
         if (i + 1 < missing.size())
             co_await NextFrame();
     }
