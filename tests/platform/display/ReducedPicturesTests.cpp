@@ -9,9 +9,6 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include <chrono>
-#include <thread>
-
 using namespace mibble;
 using namespace mibble::engine;
 
@@ -55,21 +52,39 @@ public:
     Image ReadPixels() override { return {}; }
 };
 
-TEST(ReducedPictures, KeepHalfTheResolutionTheFullSizeAndTheColourOfTheirEdges)
-{
+// A folder of pictures, each read into its own set of pictures on a screen of its own.
+struct PictureFolder {
+    void Write(const std::string& name, const Image& picture) { files.WriteAtomic(folder / (name + ".png"), codec.EncodePng(picture)); }
+    void WriteBroken(const std::string& name) { files.WriteAtomic(folder / (name + ".png"), std::vector<std::uint8_t>(64, 7)); }
+    Pictures On(SmallScreen& screen) { return Pictures(files, codec, &screen, folder.Path()); }
+
     fixtures::TempFolder folder;
     platform::PosixFileSystem files;
     platform::SdlImageCodec codec;
+};
+
+// Steps frames, giving the helper threads time, until `done` or a generous limit.
+template <typename Done> void StepUntil(Scheduler& scheduler, double seconds, Done done)
+{
+    for (int frame = 0; frame < 2000 && !done(); ++frame) {
+        scheduler.Step(seconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(ReducedPictures, KeepHalfTheResolutionTheFullSizeAndTheColourOfTheirEdges)
+{
+    PictureFolder folder;
     // Opaque coral up to column 64 and nothing after it, so one column of squares straddles the edge.
     Image picture{130, 64, {}};
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 130; ++x)
             picture.pixels.insert(picture.pixels.end(), x <= 64 ? std::initializer_list<std::uint8_t>{255, 122, 107, 255}
                                                                 : std::initializer_list<std::uint8_t>{0, 0, 0, 0});
-    files.WriteAtomic(folder / "edge.png", codec.EncodePng(picture));
+    folder.Write("edge", picture);
 
     SmallScreen screen;
-    Pictures pictures(files, codec, &screen, folder.Path());
+    auto pictures = folder.On(screen);
     auto sprite = pictures.Load("edge", 100);
 
     EXPECT_EQ(sprite->PixelSize(), glm::vec2(130, 64));
@@ -94,19 +109,17 @@ Image Gradient(int width, int height)
 
 TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
 {
-    fixtures::TempFolder folder;
-    platform::PosixFileSystem files;
-    platform::SdlImageCodec codec;
-    files.WriteAtomic(folder / "wide.png", codec.EncodePng(Gradient(200, 96)));
-    files.WriteAtomic(folder / "small.png", codec.EncodePng(Gradient(20, 10)));
-    files.WriteAtomic(folder / "held.png", codec.EncodePng(Gradient(70, 70)));
+    PictureFolder folder;
+    folder.Write("wide", Gradient(200, 96));
+    folder.Write("small", Gradient(20, 10));
+    folder.Write("held", Gradient(70, 70));
 
     SmallScreen alone;
-    Pictures one(files, codec, &alone, folder.Path());
+    auto one = folder.On(alone);
     std::vector<SpriteRef> expected = {one.Load("wide", 1), one.Load("small", 1), one.Load("held", 1)};
 
     SmallScreen together;
-    Pictures all(files, codec, &together, folder.Path());
+    auto all = folder.On(together);
     auto held = all.Load("held", 1);
     auto sprites = all.LoadAll({"wide", "small", "wide", "held"}, 1, {0.5f, 0});
     ASSERT_EQ(sprites.size(), 4u);
@@ -119,33 +132,28 @@ TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
     EXPECT_EQ(sprites[0]->PixelSize(), expected[0]->PixelSize());
     EXPECT_EQ(sprites[1]->PixelSize(), expected[1]->PixelSize());
 
-    files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
+    folder.WriteBroken("broken");
     EXPECT_THROW(all.LoadAll({"small", "broken"}, 1, {0.5f, 0}), std::runtime_error);
     EXPECT_THROW(all.LoadAll({"missing"}, 1, {0.5f, 0}), std::exception);
 }
 
 TEST(ReducedPictures, LoadedSoonArriveOnALaterFrameAsLoadedAloneAndABrokenOneFailsItsTask)
 {
-    fixtures::TempFolder folder;
-    platform::PosixFileSystem files;
-    platform::SdlImageCodec codec;
-    files.WriteAtomic(folder / "wide.png", codec.EncodePng(Gradient(200, 96)));
-    files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
+    PictureFolder folder;
+    folder.Write("wide", Gradient(200, 96));
+    folder.WriteBroken("broken");
     SmallScreen alone;
-    auto expected = Pictures(files, codec, &alone, folder.Path()).Load("wide", 1);
+    auto expected = folder.On(alone).Load("wide", 1);
 
     Scheduler scheduler;
     SmallScreen screen;
-    Pictures pictures(files, codec, &screen, folder.Path());
+    auto pictures = folder.On(screen);
     auto soon = pictures.LoadSoon("wide", 1);
     auto twice = pictures.LoadSoon("wide", 1);
     auto broken = pictures.LoadSoon("broken", 1);
     EXPECT_FALSE(soon.Done()) << "the frame goes on while the picture is decoded";
     EXPECT_EQ(scheduler.AwayCount(), 3u);
-    for (int frame = 0; frame < 2000 && scheduler.AwayCount() > 0; ++frame) {
-        scheduler.Step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil(scheduler, 0, [&] { return scheduler.AwayCount() == 0; });
     ASSERT_TRUE(soon.Done() && twice.Done() && broken.Done());
     auto sprite = soon.Result();
     EXPECT_EQ(sprite->PixelSize(), expected->PixelSize());
@@ -156,29 +164,23 @@ TEST(ReducedPictures, LoadedSoonArriveOnALaterFrameAsLoadedAloneAndABrokenOneFai
     EXPECT_THROW(broken.Result(), std::runtime_error);
 }
 
-} // namespace
-
 TEST(ReducedPictures, LoadedAheadComeOutAsLoadedAloneAndADroppedLoadHoldsNothing)
 {
-    fixtures::TempFolder folder;
-    platform::PosixFileSystem files;
-    platform::SdlImageCodec codec;
-    files.WriteAtomic(folder / "wide.png", codec.EncodePng(Gradient(200, 96)));
-    files.WriteAtomic(folder / "small.png", codec.EncodePng(Gradient(20, 10)));
+    PictureFolder folder;
+    folder.Write("wide", Gradient(200, 96));
+    folder.Write("small", Gradient(20, 10));
     SmallScreen alone;
-    Pictures one(files, codec, &alone, folder.Path());
-    auto expected = one.Load("wide", 1);
+    auto expected = folder.On(alone).Load("wide", 1);
 
     Scheduler scheduler;
     SmallScreen ahead;
-    Pictures pictures(files, codec, &ahead, folder.Path());
+    auto pictures = folder.On(ahead);
     auto load = pictures.LoadAhead({"wide", "small", "wide"}, 1, {0.5f, 0});
     // The decoding is another thread's: frames go on meanwhile, and nothing reaches the display before it is done.
-    for (int frame = 0; frame < 2000 && !load.Done(); ++frame) {
+    StepUntil(scheduler, 0.016, [&] {
         EXPECT_LE(ahead.made.size(), 2u);
-        scheduler.Step(0.016);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return load.Done();
+    });
     ASSERT_TRUE(load.Done());
     auto sprites = load.Result();
     ASSERT_EQ(sprites.size(), 3u);
@@ -189,16 +191,15 @@ TEST(ReducedPictures, LoadedAheadComeOutAsLoadedAloneAndADroppedLoadHoldsNothing
 
     // Dropped while its helper decodes: the helper finishes with what it was given, and nothing stays held.
     SmallScreen dropped;
-    Pictures other(files, codec, &dropped, folder.Path());
+    auto other = folder.On(dropped);
     {
         auto gone = other.LoadAhead({"wide", "small"}, 1, {0.5f, 0});
     }
     EXPECT_TRUE(dropped.made.empty());
-    files.WriteAtomic(folder / "broken.png", std::vector<std::uint8_t>(64, 7));
+    folder.WriteBroken("broken");
     auto broken = other.LoadAhead({"small", "broken"}, 1, {0.5f, 0});
-    for (int frame = 0; frame < 2000 && !broken.Done(); ++frame) {
-        scheduler.Step(0.016);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil(scheduler, 0.016, [&] { return broken.Done(); });
     EXPECT_TRUE(broken.Failed());
 }
+
+} // namespace
