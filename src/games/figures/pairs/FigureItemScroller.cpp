@@ -5,7 +5,34 @@
 #include "engine/tasks/Waits.h"
 #include "games/figures/figure/FigureArt.h"
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
 namespace mibble::games::figures {
+
+namespace {
+
+// The window's card and the next are two faces of a square drum seen side on, squeezed to the window: their seam
+// runs from the edge the next comes in at to the one the first leaves by, quickest near the edges, as a turning
+// face's would. `turned` 0 has `leaving` filling the window and `entering` edge-on; 1 the other way round.
+void Roll(SearchForPairedPicturesItem& leaving, SearchForPairedPicturesItem& entering, glm::vec3 centre, glm::vec3 exit,
+    float turned)
+{
+    float half = glm::length(exit - centre);
+    glm::vec3 forward = half > 0 ? (exit - centre) / half : glm::vec3(0);
+    float seam = half * std::tan(glm::radians(90 * turned - 45));
+    auto place = [&](SearchForPairedPicturesItem& card, float near, float far) {
+        auto& node = card.GetNode();
+        node.SetLocalPosition(centre + forward * ((near + far) / 2));
+        node.SetLocalScale({1, half > 0 ? (far - near) / (2 * half) : 1, 1});
+    };
+    place(leaving, seam, half);
+    place(entering, -half, seam);
+}
+
+} // namespace
 
 FigureItemScroller::FigureItemScroller(engine::TweenRunner& tweens, engine::Pictures& pictures, Parts parts)
     : _tweens(tweens)
@@ -49,6 +76,7 @@ void FigureItemScroller::SetCurrent(const std::string& type)
             auto& node = _items[i]->GetNode();
             if (_currentPoint)
                 node.SetLocalPosition(_currentPoint->LocalPosition());
+            node.SetLocalScale(1);
             node.SetActive(true);
             return;
         }
@@ -86,27 +114,31 @@ engine::Task<> FigureItemScroller::Scroll(ItemScrollDirection direction, int cou
         std::size_t size = _items.size();
         bool up = direction == ItemScrollDirection::Up;
         std::size_t next = up ? (_currentIndex + 1) % size : (_currentIndex + size - 1) % size;
-        auto* entering = _items[next].Get();
-        auto* leaving = _items[_currentIndex].Get();
-        auto* from = (up ? _lowerPoint : _uppperPoint).Get();
-        auto* to = (up ? _uppperPoint : _lowerPoint).Get();
-        if (!entering || !leaving || !from || !to || !_currentPoint)
+        engine::Weak<SearchForPairedPicturesItem> entering = _items[next], leaving = _items[_currentIndex];
+        auto* exit = (up ? _uppperPoint : _lowerPoint).Get();
+        if (!entering || !leaving || !exit || !_currentPoint)
             co_return;
-        entering->GetNode().SetLocalPosition(from->LocalPosition());
+        glm::vec3 centre = _currentPoint->LocalPosition(), edge = exit->LocalPosition();
+        Roll(*leaving, *entering, centre, edge, 0);
         co_await engine::NextFrame();
         if (_isGoDestroyed)
             co_return;
         entering->GetNode().SetActive(true);
-        _currentMotion = _tweens.LocalMove(leaving->GetNode(), to->LocalPosition(), duration, ease);
-        _secondMotion = _tweens.LocalMove(entering->GetNode(), _currentPoint->LocalPosition(), duration, ease);
-        auto second = _secondMotion;
-        co_await second;
+        _currentMotion = _tweens.Value(0, 1, duration,
+            [leaving, entering, centre, edge](float turned) {
+                if (leaving && entering)
+                    Roll(*leaving, *entering, centre, edge, turned);
+            }, ease, &GetNode());
+        auto motion = _currentMotion;
+        co_await motion;
         if (_isGoDestroyed)
             co_return;
-        _currentMotion = _secondMotion = nullptr;
-        // A carousel of one card moved it out and in again: it stays in the window.
-        if (leaving != entering)
+        _currentMotion = nullptr;
+        // A carousel of one card rolled it out and in again: it stays in the window.
+        if (leaving.Get() != entering.Get() && leaving) {
             leaving->GetNode().SetActive(false);
+            leaving->GetNode().SetLocalScale(1);
+        }
         _currentIndex = next;
     }
     if (_items[_currentIndex])
@@ -115,9 +147,8 @@ engine::Task<> FigureItemScroller::Scroll(ItemScrollDirection direction, int cou
 
 void FigureItemScroller::SetPause(bool isPaused)
 {
-    for (auto* tween : {_currentMotion.get(), _secondMotion.get()})
-        if (tween)
-            isPaused ? tween->Pause() : tween->Play();
+    if (_currentMotion)
+        isPaused ? _currentMotion->Pause() : _currentMotion->Play();
 }
 
 void FigureItemScroller::KillTween(engine::TweenPtr& tween)
@@ -130,7 +161,6 @@ void FigureItemScroller::OnDestroy()
 {
     _isGoDestroyed = true;
     KillTween(_currentMotion);
-    KillTween(_secondMotion);
 }
 
 } // namespace mibble::games::figures

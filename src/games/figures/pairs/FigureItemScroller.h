@@ -1,5 +1,6 @@
-// One vertical carousel of the paired-pictures stage: a card per shape, one in the window; a step slides the
-// window's card out and the next one in, from below going up and from above going down.
+// One vertical carousel of the paired-pictures stage: a card per shape, one in the window; a step rolls the
+// window's card out over one edge of the window and the next one in over the other, from below going up and from
+// above going down, so the cards never leave their frame.
 #pragma once
 #include "content/provider/IAssetProvider.h"
 #include "engine/tween/TweenRunner.h"
@@ -24,6 +25,7 @@ public:
 
     using ItemTemplate = std::function<SearchForPairedPicturesItem&(engine::Node& parent)>;
     struct Parts {
+        // The window's edges, where a card turns edge-on, and its centre.
         engine::Node& upperPoint;
         engine::Node& currentPoint;
         engine::Node& lowerPoint;
@@ -58,7 +60,7 @@ private:
     engine::Weak<engine::Node> _uppperPoint, _currentPoint, _lowerPoint;
     ItemTemplate _itemPrefab;
     std::vector<engine::Weak<SearchForPairedPicturesItem>> _items;
-    engine::TweenPtr _currentMotion, _secondMotion;
+    engine::TweenPtr _currentMotion;
     std::size_t _currentIndex = 0;
     std::string _current;
     bool _isGoDestroyed = false;

@@ -28,8 +28,6 @@ constexpr float kCarouselX = 1.42f;
 constexpr float kWindowY = -0.15f;
 constexpr float kCardSize = 2.3f;
 constexpr float kFrameSize = 2.62f;
-// Off the screen at any scale the stage takes, so cards come and go from beyond its edges.
-constexpr float kOffY = 5.4f;
 constexpr float kShelfY = 2.05f;
 constexpr float kShelfHiddenY = 5.2f;
 constexpr float kSlotGap = 1.05f;
@@ -93,11 +91,11 @@ FigureItemScroller& AddCarousel(engine::Node& stage, const char* name, float x, 
     auto& carousel = stage.AddChild(name);
     carousel.SetLocalPosition({x, 0, 0});
     auto& upper = carousel.AddChild("UpperPoint");
-    upper.SetLocalPosition({0, kOffY, 0});
+    upper.SetLocalPosition({0, kWindowY + kCardSize / 2, 0});
     auto& current = carousel.AddChild("CurrentPoint");
     current.SetLocalPosition({0, kWindowY, 0});
     auto& lower = carousel.AddChild("LowerPoint");
-    lower.SetLocalPosition({0, -kOffY, 0});
+    lower.SetLocalPosition({0, kWindowY - kCardSize / 2, 0});
     // The whole column takes the finger, not only the card.
     auto& touch = carousel.AddChild("Touch");
     touch.SetLocalPosition({0, kWindowY, 0});
@@ -147,6 +145,8 @@ minigame::IMiniGame& PairedPicturesTemplate(engine::Node& parent, engine::Contai
 
     auto& main = AddCard(stage, "MainCard", kit.pictures, random, tweens, kMainCardSize, 20);
     main.GetNode().SetLocalPosition({0, kWindowY, -0.2f});
+    // Shown only with a found pair: an empty card between the carousels would look unfinished as the stage comes in.
+    main.GetNode().SetActive(false);
     auto& holder = stage.AddChild("MainItemPlaceHolder");
     holder.SetLocalPosition({0, 0, -0.25f});
 
