@@ -12,6 +12,8 @@
 #include "games/colors/effects/Confetti.h"
 #include "games/colors/flow/ColorMiniGameManager.h"
 #include "games/colors/speak/ColorSpeakOutLoutContext.h"
+#include "games/colors/speak/VideoCardPlace.h"
+#include "minigame/speak/FramedVideo.h"
 #include "minigame/speak/SpeakOutLoutView.h"
 #include "minigame/speak/VideoPicture.h"
 #include "minigame/stages/StageKit.h"
@@ -30,11 +32,12 @@ namespace {
 
 namespace theme = ui::theme;
 
-// Where the video draws its card, as fractions of the frame from its bottom left.
+// The videos' frame, and where they draw their card, as fractions of the frame from its bottom left.
+constexpr glm::vec2 kVideoPixels{854, 480};
 constexpr glm::vec2 kVideoCardMin{206.f / 854, 1 - 378.f / 480};
 constexpr glm::vec2 kVideoCardMax{483.f / 854, 1 - 100.f / 480};
-// On a screen wider than the video, most of what covering it crops comes off the sky, so Mibble keeps his feet.
-constexpr float kVideoHeld = 0.25f;
+// The world the video is filmed in, around its card, with nothing of the video's own in it twice.
+constexpr const char* kScene = "glade";
 constexpr float kRim = 12;
 constexpr float kPictureInset = 34;
 // The swatch sits inside its ink ring.
@@ -62,15 +65,13 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
         throw std::logic_error("The colour video stage needs the scene's canvas");
 
     auto& stage = ui::AddFill(*canvas, kName).GetNode();
-    auto& videoRect = ui::AddRect(stage, "Video", {0.5f, kVideoHeld}, {0, 0}, {1280, 720});
-    videoRect.SetPivot({0.5f, kVideoHeld});
-    auto& videoPicture = videoRect.GetNode().Add<engine::Picture>();
-    videoPicture.SetRaycastTarget(engine::RaycastTarget::No);
-    auto& video = videoRect.GetNode().Add<minigame::VideoPicture>(
-        container.Resolve<engine::IVideo>({}, kName), container.Resolve<services::audio::SoundSystem>({}, kName).Pool(), &screen.display,
-        videoPicture, videoRect);
+    ui::AddBackdrop(stage, screen, kScene);
+    auto framed = minigame::AddFramedVideo(stage, screen.pictures, container.Resolve<engine::IVideo>({}, kName),
+        container.Resolve<services::audio::SoundSystem>({}, kName).Pool(), &screen.display, kVideoPixels);
+    stage.Add<VideoCardFit>(framed.frame, framed.picture, kVideoPixels);
+    auto& video = framed.video;
 
-    auto& card = ui::AddFill(videoRect.GetNode(), "SpeakOutLoutView");
+    auto& card = ui::AddFill(framed.picture.GetNode(), "SpeakOutLoutView");
     card.SetAnchors(kVideoCardMin, kVideoCardMax);
     card.SetOffsets({0, 0}, {0, 0});
     auto& cardNode = card.GetNode();

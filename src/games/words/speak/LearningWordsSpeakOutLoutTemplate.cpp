@@ -10,6 +10,7 @@
 #include "games/words/stages/WordEffects.h"
 #include "games/words/stages/WordStageParts.h"
 #include "services/audio/SoundSystem.h"
+#include "minigame/speak/FramedVideo.h"
 #include "minigame/speak/VideoPicture.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
@@ -26,32 +27,17 @@ constexpr float kCardSize = 260;
 constexpr glm::vec2 kVideoPlace{-145, 20};
 // The picture in the videos' own proportions, so that covering its rectangle crops nothing.
 constexpr glm::vec2 kVideoSize{560, 560.f * 480 / 854};
-// The frame is kFrame thick and the picture reaches kUnder under it: far enough to hide its edge, short of the
-// frame's rounded outer corners.
-constexpr float kFrame = 16;
-constexpr float kUnder = 6;
 
-// The video under a rounded cream frame, which covers its edge and rounds its corners; none where videos cannot be
-// decoded.
+// None where videos cannot be decoded.
 engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
 {
-    namespace theme = ui::theme;
     auto* video = container.TryResolve<engine::IVideo>();
     if (!video)
         return nullptr;
-    glm::vec2 framed = kVideoSize + glm::vec2(2 * (kFrame - kUnder));
-    auto& shadow = ui::AddRect(root, "VideoShadow", {0.5f, 0.5f}, kVideoPlace + theme::shadows::CardOffset, framed);
-    theme::AddPlate(shadow.GetNode(), kit.pictures, theme::shadows::Card, 2 * kFrame);
-    auto& frame = ui::AddRect(root, "VideoFrame", {0.5f, 0.5f}, kVideoPlace, framed);
-    auto& area = ui::AddRect(frame.GetNode(), "Video", {0.5f, 0.5f}, {0, 0}, kVideoSize);
-    auto& screenRect = ui::AddRect(area.GetNode(), "Screen", {0.5f, 0.5f}, {0, 0}, kVideoSize);
-    auto& screen = screenRect.GetNode().Add<engine::Picture>();
-    screen.SetColor(theme::colors::SkyTint);
-    theme::AddFrame(ui::AddFill(frame.GetNode(), "Rim").GetNode(), kit.pictures, theme::colors::Cream, 2 * kFrame);
     auto& sounds = container.Resolve<services::audio::SoundSystem>({}, kAsker).Pool();
-    return &screenRect.GetNode()
-                .Add<minigame::VideoPicture>(*video, sounds, container.TryResolve<engine::IDisplay>(), screen, screenRect)
-                .Player();
+    auto framed = minigame::AddFramedVideo(root, kit.pictures, *video, sounds, container.TryResolve<engine::IDisplay>(), kVideoSize);
+    framed.frame.SetAnchoredPosition(kVideoPlace);
+    return &framed.video.Player();
 }
 } // namespace
 
