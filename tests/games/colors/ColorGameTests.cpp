@@ -9,6 +9,7 @@
 #include "services/pause/PauseManager.h"
 
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -153,6 +154,46 @@ TEST_F(ColorGame, LeavingForTheMenuAtAnyMomentLeavesNoSoundOrPauseHandlerBehind)
     }
     EXPECT_EQ(std::ranges::count_if(events, [](auto& e) { return e.starts_with("level_exit"); }), 6);
     EXPECT_EQ(events.back(), "level_exit color_green SecondFindColor");
+}
+
+TEST_F(ColorGame, TheVideoKeepsItsProportionsOnEveryScreenShapeClearOfTheHomeButtonWithItsCardOnIt)
+{
+    struct Box {
+        double x, y, w, h;
+        bool Holds(const Box& o, double margin = 0) const
+        {
+            return o.x >= x + margin && o.y >= y + margin && o.x + o.w <= x + w - margin && o.y + o.h <= y + h - margin;
+        }
+        bool Meets(const Box& o) const { return o.x < x + w && x < o.x + o.w && o.y < y + h && y < o.y + o.h; }
+    };
+    auto find = [](const nlohmann::json& tree, const std::string& name) -> std::optional<Box> {
+        for (const auto& node : tree["nodes"])
+            if (node["name"] == name) {
+                const auto& r = node["rect"];
+                return Box{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+            }
+        return std::nullopt;
+    };
+    // Each shape boots afresh: a window is never resized under the user.
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{800, 600}, {1280, 1024}, {1600, 720}, {2560, 1080}}) {
+        std::string size = std::to_string(w) + "x" + std::to_string(h);
+        _driver.reset();
+        _driver = test_support::BootPastFirstRun(_data / size, TEST_BINARY, {.size = size, .seed = 3});
+        Run("until MainMenuScreen");
+        Run("open ColorMiniGame color_red");
+        Run("play until ColorSpeakOutLoutContext");
+        // Once the word card has popped up, and while it holds.
+        Run("wait 1.5");
+        auto tree = Run("tree");
+        auto video = find(tree, "Screen"), frame = find(tree, "Rim"), home = find(tree, "HomeButton"), card = find(tree, "SpeakOutLoutView");
+        ASSERT_TRUE(video && frame && home && card) << size;
+        EXPECT_NEAR(video->w / video->h, 854.0 / 480, 0.01) << size;
+        Box window{0, 0, double(w), double(h)};
+        EXPECT_TRUE(window.Holds(*frame, 8)) << size;
+        EXPECT_FALSE(frame->Meets(*home)) << size;
+        EXPECT_TRUE(frame->w >= 0.7 * w || frame->h >= 0.7 * h) << size << ": the card leaves the screen empty";
+        EXPECT_TRUE(video->Holds(*card)) << size;
+    }
 }
 
 } // namespace
