@@ -36,13 +36,14 @@ engine::Picture& AddPicture(engine::Node& node)
 
 LevelPaintItem& AddPaintItem(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit, engine::TweenRunner& tweens)
 {
-    auto& card = ui::AddRect(root, "Card", {0.5f, 0.5f}, kPicturePlace, {kCardSide, kCardSide});
+    constexpr glm::vec2 lift{0, 8};
+    auto& item = ui::AddRect(root, "PaintItem", {0.5f, 0.5f}, kPicturePlace + lift, {kPictureSide, kPictureSide});
+    // The card pops up with its picture: alone it would stand blank through the stage's first words.
+    auto& card = ui::AddRect(item.GetNode(), "Card", {0.5f, 0.5f}, -lift, {kCardSide, kCardSide});
     auto& plate = AddPicture(card.GetNode());
     plate.SetAspect(engine::AspectMode::Stretch);
     plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
     plate.SetColor(ui::theme::colors::Cream);
-
-    auto& item = ui::AddRect(root, "PaintItem", {0.5f, 0.5f}, kPicturePlace + glm::vec2(0, 8), {kPictureSide, kPictureSide});
     auto& outline = AddPicture(ui::AddFill(item.GetNode(), "Outline").GetNode());
     auto& paint = ui::AddFill(item.GetNode(), "Paint").GetNode();
     auto& mask = paint.Add<engine::SpriteMask>();
