@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -151,15 +150,14 @@ struct Lists {
         viewport.Stretch();
         viewport.GetNode().Add<Picture>().SetColor(Color{1, 1, 1, 0});
         viewport.GetNode().Add<RectMask>();
-        auto& content = ui.AddRect(viewport.GetNode(), "Rows", {0, 0}, {0, 0});
+        auto& content = ui.AddRect(viewport.GetNode(), "Rows", {0, 0}, {0, 6 * 300});
         content.SetAnchors({0, 1}, {1, 1});
         content.SetPivot({0.5f, 1});
-        auto& column = content.GetNode().Add<VerticalLayout>();
-        column.childWidth = ChildSize::Fill;
-        content.GetNode().Add<ContentSizeFitter>().vertical = Fit::Preferred;
         list = &viewport.GetNode().Add<ScrollView>(viewport, content);
         for (int i = 0; i < 6; ++i) {
-            auto& rowView = ui.AddRect(content.GetNode(), "Row", {0, 0}, {1280, 300});
+            auto& rowView = ui.AddRect(content.GetNode(), "Row", {0, -300.0f * i}, {0, 300});
+            rowView.SetAnchors({0, 1}, {1, 1});
+            rowView.SetPivot({0.5f, 1});
             rowView.GetNode().Add<RectMask>();
             auto& rowContent = ui.AddRect(rowView.GetNode(), "Tiles", {0, 0}, {3000, 300});
             rowContent.SetAnchors({0, 0.5f});

@@ -1,7 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/ui/Label.h"
-#include "engine/ui/LayoutGroups.h"
+#include "engine/ui/Layout.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,59 +47,6 @@ TEST(UiLayout, AnchorsFollowAResizeAndTheCanvasScalesByHeight)
     ExpectRect(ui.OnScreen(corner), 2560 - 420, 1440 - 420, 400, 400);
 }
 
-TEST(UiLayout, ColumnFillsWidthStacksPreferredHeightsAndFitsItsContent)
-{
-    UiWorld ui;
-    auto& column = ui.AddRect(ui.Root(), "Column", {0, 0}, {400, 0});
-    auto& group = column.GetNode().Add<VerticalLayout>();
-    group.padding = {10, 10, 20, 20};
-    group.spacing = 5;
-    group.childWidth = ChildSize::Fill;
-    group.childHeight = ChildSize::Preferred;
-    column.GetNode().Add<ContentSizeFitter>().vertical = Fit::Preferred;
-    for (float h : {50.0f, 70.0f, 30.0f}) {
-        auto& row = ui.AddRect(column.GetNode(), "Row", {0, 0}, {10, 10});
-        row.GetNode().Add<LayoutElement>().preferredHeight = h;
-    }
-    ui.AddRect(column.GetNode(), "Hidden", {0, 0}, {10, 500}).GetNode().SetActive(false);
-
-    ui.canvas->Layout();
-    EXPECT_FLOAT_EQ(column.Size().y, 20 + 50 + 5 + 70 + 5 + 30 + 20);
-    PixelRect top = ui.OnScreen(column);
-    auto& second = *column.GetNode().Child(1).Get<RectTransform>();
-    ExpectRect(ui.OnScreen(second), top.x + 10, top.y + 20 + 50 + 5, 380, 70);
-}
-
-TEST(UiLayout, GridFitsAsManyColumnsAsTheWidthHoldsAndCentresTheBlock)
-{
-    UiWorld ui;
-    auto& grid = ui.AddRect(ui.Root(), "Grid", {0, 0}, {350, 400});
-    auto& layout = grid.GetNode().Add<GridLayout>();
-    layout.cellSize = {100, 100};
-    layout.spacing = {10, 10};
-    layout.childAlignment = Alignment::Top;
-    for (int i = 0; i < 5; ++i)
-        ui.AddRect(grid.GetNode(), "Cell", {0, 0}, {1, 1});
-    PixelRect box = ui.OnScreen(grid);
-    // Three columns of 100 with two gaps of 10 leave 30 to share on the sides.
-    auto cell = [&](int i) { return ui.OnScreen(*grid.GetNode().Child(std::size_t(i)).Get<RectTransform>()); };
-    ExpectRect(cell(0), box.x + 15, box.y, 100, 100);
-    ExpectRect(cell(2), box.x + 235, box.y, 100, 100);
-    ExpectRect(cell(3), box.x + 15, box.y + 110, 100, 100);
-    EXPECT_FLOAT_EQ(layout.PreferredHeight(350), 210);
-}
-
-// A row that counts how often it is arranged.
-class CountedRow : public HorizontalLayout {
-public:
-    int arranged = 0;
-    void Arrange() override
-    {
-        ++arranged;
-        HorizontalLayout::Arrange();
-    }
-};
-
 // Where everything under the canvas stands, by path.
 std::map<std::string, std::pair<glm::vec3, glm::vec2>> Placement(const Node& node, const std::string& path = "")
 {
@@ -114,34 +60,28 @@ std::map<std::string, std::pair<glm::vec3, glm::vec2>> Placement(const Node& nod
     return out;
 }
 
-// A row of three labels sized to their text, in a column that fits its content, inside a plain node; and a second
-// row off to the side that nothing touches.
+// A row of three words along the top of a column inside a plain node, and a second row off to the side that
+// nothing touches.
 struct Rows {
     UiWorld ui;
     RectTransform* column;
-    CountedRow* row;
-    CountedRow* untouched;
+    RectTransform* row;
+    RectTransform* aside;
     Node* plain;
 
     Rows()
     {
         plain = &ui.Root().AddChild("Plain");
-        column = &ui.AddRect(*plain, "Column", {0, 100}, {600, 0});
-        auto& stack = column->GetNode().Add<VerticalLayout>();
-        stack.childHeight = ChildSize::Preferred;
-        column->GetNode().Add<ContentSizeFitter>().vertical = Fit::Preferred;
-        auto& rowRect = ui.AddRect(column->GetNode(), "Row", {0, 0}, {600, 10});
-        row = &rowRect.GetNode().Add<CountedRow>();
-        row->childWidth = ChildSize::Preferred;
-        row->childHeight = ChildSize::Preferred;
-        row->spacing = 10;
-        for (const char* word : {"one", "two", "three"}) {
-            auto& label = ui.AddRect(rowRect.GetNode(), word, {0, 0}, {10, 10}).GetNode().Add<Label>(ui.face);
-            label.SetFontSize(20);
-            label.SetText(word);
+        column = &ui.AddRect(*plain, "Column", {0, 100}, {600, 300});
+        row = &ui.AddRect(column->GetNode(), "Row", {0, 0}, {0, 60});
+        row->SetAnchors({0, 1}, {1, 1});
+        row->SetPivot({0.5f, 1});
+        for (int i = 0; i < 3; ++i) {
+            auto& word = ui.AddRect(row->GetNode(), "Word", {0, 0}, {0, 0});
+            word.SetAnchors({i / 3.0f, 0}, {(i + 1) / 3.0f, 1});
         }
-        untouched = &ui.AddRect(ui.Root(), "Aside", {0, -200}, {300, 50}).GetNode().Add<CountedRow>();
-        ui.AddRect(untouched->GetNode(), "Cell", {0, 0}, {40, 40});
+        aside = &ui.AddRect(ui.Root(), "Aside", {0, -200}, {300, 50});
+        ui.AddRect(aside->GetNode(), "Cell", {0, 0}, {40, 40});
         Settle();
     }
     // A change is taken up over a pass or two, as the frames go by.
@@ -151,69 +91,53 @@ struct Rows {
             ui.canvas->Layout();
     }
     Node& Word(std::size_t i) { return row->GetNode().Child(i); }
-    Label& WordLabel(std::size_t i) { return *Word(i).Get<Label>(); }
 };
 
-TEST(UiLayout, AnUnchangedTreeIsNotLaidOutAgain)
+TEST(UiLayout, AnUnchangedTreeStaysUnmarked)
 {
     Rows rows;
-    int arranged = rows.row->arranged, aside = rows.untouched->arranged;
     rows.ui.Frame(5);
-    rows.Settle();
-    EXPECT_EQ(rows.row->arranged, arranged);
-    EXPECT_EQ(rows.untouched->arranged, aside);
+    EXPECT_FALSE(rows.ui.Root().LayoutDirty());
 }
 
-// Each change is laid out again along its own branch only, and lands where laying out the whole tree would put it.
+// Each change marks its own branch only, and lands where laying out the whole tree would put it.
 TEST(UiLayout, AChangeIsLaidOutAgainWhereItIsAsAWholePassWould)
 {
     struct Case {
         const char* name;
         std::function<void(Rows&)> change;
-        bool moves = true;      // something ends up somewhere else
-        bool rearranges = true; // the row of words is arranged again
+        bool moves = true;     // something ends up somewhere else
+        bool deferred = false; // takes effect at the end of the frame
     };
     const Case cases[] = {
-        {"longer text", [](Rows& r) { r.WordLabel(0).SetText("seventeen"); }},
-        {"bigger font", [](Rows& r) { r.WordLabel(1).SetFontSize(40); }},
-        {"word hidden", [](Rows& r) { r.Word(1).SetActive(false); }},
-        {"word added", [](Rows& r) { r.ui.AddRect(r.row->GetNode(), "four", {0, 0}, {50, 30}); }},
+        {"word hidden", [](Rows& r) { r.Word(1).SetActive(false); }, false},
+        {"word added", [](Rows& r) { r.ui.AddRect(r.row->GetNode(), "Word", {0, 0}, {50, 30}); }},
         {"words reordered", [](Rows& r) { r.Word(2).SetSiblingIndex(0); }},
-        {"word removed", [](Rows& r) { r.Word(0).Destroy(); }},
-        {"element says", [](Rows& r) { r.Word(0).Add<LayoutElement>().preferredWidth = 300; }},
-        {"setting changed", [](Rows& r) { r.row->spacing = 40, r.row->MarkLayoutChanged(); }},
-        {"column narrowed", [](Rows& r) { r.column->SetSizeDelta({200, 0}); }},
-        // The column moves with its plain parent's offset; its size, and so its row, stay as they were.
-        {"plain node moved", [](Rows& r) { r.plain->SetLocalPosition({30, -40, 0}); }, true, false},
+        {"word removed", [](Rows& r) { r.Word(0).Destroy(); }, true, true},
+        {"anchors changed", [](Rows& r) { r.Word(0).Get<RectTransform>()->SetAnchors({0, 0}, {0.5f, 1}); }},
+        {"column narrowed", [](Rows& r) { r.column->SetSizeDelta({200, 300}); }},
+        // The column moves with its plain parent's offset.
+        {"plain node moved", [](Rows& r) { r.plain->SetLocalPosition({30, -40, 0}); }},
         // A rectangle's node moved by hand goes back where its anchors say.
-        {"rectangle pushed", [](Rows& r) { r.Word(0).SetLocalPosition({999, 999, 0}); }, false, true},
+        {"rectangle pushed", [](Rows& r) { r.Word(0).SetLocalPosition({999, 999, 0}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rows rows;
         auto before = Placement(rows.ui.Root());
-        int arranged = rows.row->arranged, aside = rows.untouched->arranged;
         c.change(rows);
-        rows.ui.Frame(); // a removal takes effect at the end of the frame
+        if (c.deferred)
+            rows.ui.Frame();
+        EXPECT_TRUE(rows.plain->LayoutDirty());
+        EXPECT_FALSE(rows.aside->GetNode().LayoutDirty());
+        rows.ui.Frame();
         rows.Settle();
         auto after = Placement(rows.ui.Root());
         EXPECT_EQ(after != before, c.moves);
-        EXPECT_EQ(rows.row->arranged > arranged, c.rearranges);
-        EXPECT_EQ(rows.untouched->arranged, aside);
         for (auto& child : rows.ui.Root().Children())
             LayoutTree(*child, rows.ui.canvas->Bounds(), true);
         EXPECT_EQ(Placement(rows.ui.Root()), after);
     }
-}
-
-TEST(UiLayout, ANewScaleLaysOutEverythingAgain)
-{
-    Rows rows;
-    // Twice the pixels in each direction: the same canvas units, but text is measured in pixels.
-    int aside = rows.untouched->arranged;
-    rows.ui.display.size = {2560, 1440};
-    rows.Settle();
-    EXPECT_GT(rows.untouched->arranged, aside);
 }
 
 } // namespace

@@ -12,7 +12,6 @@ void Component::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    _node->DirtyLayout();
     if (!_node->ActiveInHierarchy() || _node->Destroying())
         return;
     if (enabled) {

@@ -108,7 +108,7 @@ public:
     glm::vec3 ToLocal(const glm::vec3& world) const;
 
     // Set when something that decides a rectangle here or below changed since the last layout pass. Marking goes
-    // up to the root: a parent's arrangement and fitting rest on what its children measure.
+    // up to the root, so that a pass that skips clean branches still comes down to this one.
     bool LayoutDirty() const { return _layoutDirty; }
     void DirtyLayout();
     void CleanLayout() { _layoutDirty = false; }

@@ -39,16 +39,15 @@ glm::vec2 Canvas::ScreenToLocal(const Node& node, glm::vec2 pixels) const
 
 void Canvas::Layout()
 {
-    // Text is measured in real pixels: a new scale redoes every rectangle.
-    Laid now{Bounds(), ScaleFactor()};
-    bool everything = !(now == _laid);
+    Rect bounds = Bounds();
+    bool everything = !(bounds == _laid);
     Node& node = GetNode();
     if (!everything && !node.LayoutDirty())
         return;
-    _laid = now;
+    _laid = bounds;
     node.CleanLayout();
     for (auto& child : node.Children())
-        LayoutTree(*child, now.bounds, everything);
+        LayoutTree(*child, bounds, everything);
 }
 
 } // namespace mibble::engine

@@ -46,12 +46,7 @@ private:
     glm::vec2 _reference{1280, 720};
     ScreenInsets _insets;
     // What the last layout pass was made for.
-    struct Laid {
-        Rect bounds{{0, 0}, {-1, -1}};
-        float scale = 0;
-        bool operator==(const Laid&) const = default;
-    };
-    Laid _laid;
+    Rect _laid{{0, 0}, {-1, -1}};
 };
 
 } // namespace mibble::engine

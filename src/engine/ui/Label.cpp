@@ -50,13 +50,13 @@ Label::Label(std::shared_ptr<Typeface> face) : _face(std::move(face)) { SetRayca
 void Label::SetText(std::string text)
 {
     if (text != _text)
-        _text = std::move(text), MarkLayoutChanged();
+        _text = std::move(text), MarkChanged();
 }
 
 void Label::SetSizing(TextSize sizing, float minSize, float maxSize)
 {
     _sizing = sizing, _minSize = minSize, _maxSize = maxSize;
-    MarkLayoutChanged();
+    MarkChanged();
 }
 
 float Label::Scale() const
@@ -83,13 +83,6 @@ float Label::PreferredWidth() const
     float s = Scale();
     float size = _sizing == TextSize::ShrinkToFit ? _maxSize : _fontSize;
     return float(LayoutText(_face->At(int(std::lround(size * s))), _text, 0).width) / s;
-}
-
-float Label::PreferredHeight(float width) const
-{
-    float s = Scale();
-    float size = _sizing == TextSize::ShrinkToFit ? _maxSize : _fontSize;
-    return float(LayoutText(_face->At(int(std::lround(size * s))), _text, WrapWidth(_wrap, width, s)).height) / s;
 }
 
 glm::vec2 Label::TextExtent() const

@@ -4,7 +4,6 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
 
 #include <memory>
 #include <string>
@@ -16,21 +15,21 @@ class Typeface;
 
 enum class TextSize { Fixed, ShrinkToFit };
 
-class Label : public Graphic, public ILayoutSource {
+class Label : public Graphic {
 public:
     explicit Label(std::shared_ptr<Typeface> face);
 
     std::string Text() const override { return _text; }
     void SetText(std::string text);
     // In canvas units.
-    void SetFontSize(float size) { _fontSize = size, MarkLayoutChanged(); }
+    void SetFontSize(float size) { _fontSize = size, MarkChanged(); }
     // With ShrinkToFit the text takes the largest size between these at which it fits its rectangle.
     void SetSizing(TextSize sizing, float minSize, float maxSize);
     void SetAlignment(Alignment alignment) { _alignment = alignment, MarkChanged(); }
-    void SetWrap(TextWrap wrap) { _wrap = wrap, MarkLayoutChanged(); }
+    void SetWrap(TextWrap wrap) { _wrap = wrap, MarkChanged(); }
 
-    float PreferredWidth() const override;
-    float PreferredHeight(float width) const override;
+    // The width in canvas units of the text on one line, at its largest size.
+    float PreferredWidth() const;
 
     // The size in canvas units the text takes at its current rectangle, and the font size chosen for it.
     glm::vec2 TextExtent() const;

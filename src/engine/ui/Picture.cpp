@@ -16,10 +16,6 @@ void Picture::SetFillAmount(float amount)
         _amount = amount, MarkChanged();
 }
 
-float Picture::PreferredWidth() const { return _sprite ? _sprite->PixelSize().x / _pixelsPerUnit : 0.0f; }
-
-float Picture::PreferredHeight(float) const { return _sprite ? _sprite->PixelSize().y / _pixelsPerUnit : 0.0f; }
-
 Rect Picture::DrawnRect() const
 {
     Rect rect = Area();

@@ -3,7 +3,6 @@
 #pragma once
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
 
 namespace mibble::engine {
 
@@ -12,21 +11,17 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial };
 enum class AspectMode { Stretch, Preserve };
 
-class Picture : public Graphic, public ILayoutSource {
+class Picture : public Graphic {
 public:
     const SpriteRef& GetSprite() const { return _sprite; }
-    void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite), MarkLayoutChanged(); }
+    void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite), MarkChanged(); }
     void SetType(ImageType type) { _type = type, MarkChanged(); }
     void SetFillMethod(FillMethod method) { _fill = method, MarkChanged(); }
     float FillAmount() const { return _amount; }
     void SetFillAmount(float amount);
     void SetAspect(AspectMode aspect) { _aspect = aspect, MarkChanged(); }
     // Sprite pixels in one canvas unit, for borders and tiles: 2 for pictures drawn at twice the size.
-    void SetPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit, MarkLayoutChanged(); }
-
-    // The sprite's size in canvas units.
-    float PreferredWidth() const override;
-    float PreferredHeight(float width) const override;
+    void SetPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit, MarkChanged(); }
 
     void Draw(Painter& painter, const glm::mat4& toPixels) override;
 

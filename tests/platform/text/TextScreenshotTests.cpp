@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -80,17 +79,14 @@ void BuildDemo(Scene& scene, IDisplay& display, const std::shared_ptr<Typeface>&
     viewport.SetPivot({0.5f, 0});
     viewport.SetOffsets({0, 60}, {0, 300});
     viewport.GetNode().Add<RectMask>();
-    auto& content = Box(viewport.GetNode(), "Tiles", {0, 0.5f}, {0, 0}, {0, 220});
+    // Six tiles 200 wide, 24 apart and from the ends.
+    auto& content = Box(viewport.GetNode(), "Tiles", {0, 0.5f}, {0, 0}, {24 + 6 * 224, 220});
     content.SetPivot({0, 0.5f});
-    auto& row = content.GetNode().Add<HorizontalLayout>();
-    row.spacing = 24;
-    row.padding = {24, 24, 0, 0};
-    content.GetNode().Add<ContentSizeFitter>().horizontal = Fit::Preferred;
     viewport.GetNode().Add<ScrollView>(viewport, content).SetAxes(ScrollAxes::Horizontal);
     const char* animals[] = {"CAT", "COW", "LION", "DUCK", "ELEPHANT", "HIPPOPOTAMUS"};
     const Color tints[] = {Color::Hex(0xBDE8FF), Color::Hex(0xD4F0C8), Color::Hex(0xFFE9A8), Color::Hex(0xFFD2CC)};
     for (int i = 0; i < 6; ++i) {
-        auto& tile = Box(content.GetNode(), "Tile", {0, 0}, {0, 0}, {200, 220});
+        auto& tile = Box(content.GetNode(), "Tile", {0, 0}, {124.0f + 224.0f * i, 110}, {200, 220});
         tile.GetNode().Add<Picture>().SetColor(tints[i % 4]);
         auto& name = Box(tile.GetNode(), "Name", {0.5f, 0}, {0, 16}, {184, 56});
         name.SetPivot({0.5f, 0});
