@@ -29,9 +29,11 @@ private:
 class FakeDisplay : public IDisplay {
 public:
     Size size{1280, 720};
+    ScreenInsets insets;
     int textures = 0;
     Size PixelSize() const override { return size; }
     float Density() const override { return 1; }
+    ScreenInsets SafeInsets() const override { return insets; }
     std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter) override
     {
         ++textures;

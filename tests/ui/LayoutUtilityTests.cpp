@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-#include "engine/ui/Layout.h"
 #include "ui/components/layout/SafeAreaView.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +26,7 @@ TEST(SafeAreaView, SidesFollowTheSafeAreaOrTheBorder)
     };
     for (const auto& c : cases) {
         UiWorld world;
-        world.canvas->SetSafeInsets({40, 60, 20, 30});
+        world.display.insets = {40, 60, 20, 30};
         auto& rect = world.AddRect(world.Root(), "Safe", {0, 0}, {10, 10});
         rect.GetNode().Add<ui::components::SafeAreaView>(c.ignored, c.multipliers);
         world.Frame();
@@ -53,7 +52,7 @@ TEST(SafeAreaView, FollowsAChangeOnTheNextFrameAndLeavesItsAnchorsAloneOtherwise
     EXPECT_EQ(rect.AnchorMin(), glm::vec2(0.5f, 0.5f));
     // A turn of the device brings a notch on the left.
     world.display.size = {720, 1280};
-    world.canvas->SetSafeInsets({72, 0, 0, 0});
+    world.display.insets = {72, 0, 0, 0};
     world.Frame();
     EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.1f);
     EXPECT_EQ(rect.AnchorMax(), glm::vec2(1, 1));

@@ -19,6 +19,11 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Insets of the screen that its corners or notches hide, in pixels.
+struct ScreenInsets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
 // RGBA8 pixels, rows top to bottom.
 struct Image {
     int width = 0;
@@ -51,6 +56,8 @@ public:
     virtual Size PixelSize() const = 0;
     // Pixels per logical point: above 1 on a high-density screen.
     virtual float Density() const = 0;
+    // A window on a desktop has none.
+    virtual ScreenInsets SafeInsets() const { return {}; }
 
     // Pixels are straight RGBA; the texture keeps them premultiplied.
     virtual std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) = 0;

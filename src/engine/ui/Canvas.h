@@ -8,11 +8,6 @@
 
 namespace mibble::engine {
 
-// Insets of the screen that its corners or notches hide, in pixels.
-struct ScreenInsets {
-    float left = 0, right = 0, top = 0, bottom = 0;
-};
-
 class Canvas : public View {
 public:
     explicit Canvas(const IDisplay& display) : _display(display) {}
@@ -21,10 +16,8 @@ public:
     // Larger sorts in front and takes pointers first.
     int SortingOrder() const { return Depth(); }
     void SetSortingOrder(int order) { SetDepth(order); }
-    void SetSafeInsets(ScreenInsets insets) { _insets = insets, MarkChanged(); }
-    const ScreenInsets& SafeInsets() const { return _insets; }
-
     Size ScreenSize() const { return _display.PixelSize(); }
+    ScreenInsets SafeInsets() const { return _display.SafeInsets(); }
     // Screen pixels in one canvas unit.
     float ScaleFactor() const;
     // The whole screen in canvas units; (0, 0) is its bottom left.
@@ -44,7 +37,6 @@ protected:
 private:
     const IDisplay& _display;
     glm::vec2 _reference{1280, 720};
-    ScreenInsets _insets;
     // What the last layout pass was made for.
     Rect _laid{{0, 0}, {-1, -1}};
 };

@@ -40,7 +40,7 @@ void SafeAreaView::ApplySafeArea()
     if (screen.width <= 0 || screen.height <= 0)
         return;
     glm::vec2 size{float(screen.width), float(screen.height)};
-    const engine::ScreenInsets& insets = canvas->SafeInsets();
+    engine::ScreenInsets insets = canvas->SafeInsets();
     Area area{{insets.left, insets.bottom}, {size.x - insets.right, size.y - insets.top}};
     if (area == _lastSafeArea)
         return;
