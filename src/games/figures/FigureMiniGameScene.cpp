@@ -1,6 +1,5 @@
 #include "games/figures/FigureMiniGameScene.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "games/figures/cards/FindFigureCard.h"
@@ -13,6 +12,7 @@
 #include "minigame/mibble/MibbleTemplate.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "ui/backdrop/Backdrop.h"
+#include "ui/components/layout/ScreenAnchor.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 
@@ -24,7 +24,7 @@ constexpr const char* kAsker = "FigureMiniGame";
 constexpr float kMibbleHeight = 2.3f;
 constexpr float kMibbleFromEdge = 1.25f;
 constexpr float kMibbleFeet = -2.55f;
-// The playroom is laid in hundreds of reference pixels, the world in units.
+// The rig is drawn in hundreds of reference pixels, the world in units.
 constexpr float kRigUnitsPerWorldUnit = 100;
 
 using FigureStateMachine = minigame::MiniGameStateMachine<FigureMiniGameState::FindFigureCards,
@@ -34,25 +34,6 @@ minigame::IMiniGame& PushCards(engine::Node& /*parent*/, engine::Container& cont
 {
     return container.Resolve<navigation::StackNavigator>(navigation::kFigureStackNavigator, kAsker).Push<FindFigureCard>();
 }
-
-// Mibble keeps to the left edge of whatever screen it is on.
-class LeftEdge final : public engine::Component {
-public:
-    LeftEdge(const engine::IDisplay& display, engine::Camera& camera) : _display(display), _camera(camera) {}
-
-protected:
-    void LateUpdate(double) override
-    {
-        auto& node = GetNode();
-        float x = -_camera.HalfWidth(_display.PixelSize()) + kMibbleFromEdge;
-        if (node.LocalPosition().x != x)
-            node.SetLocalPosition({x, kMibbleFeet, node.LocalPosition().z});
-    }
-
-private:
-    const engine::IDisplay& _display;
-    engine::Camera& _camera;
-};
 
 } // namespace
 
@@ -65,14 +46,12 @@ void InstallFigureMiniGameScene(engine::Container& container, engine::Scene& sce
     room.SetLocalPosition({0, 0, 5});
     room.Add<ui::Backdrop>(kit.display, kit.camera, kit.pictures, "playroom");
 
+    // Mibble keeps to the left edge of whatever screen it is on.
     auto& mibble = root.AddChild("Mibble");
-    mibble.SetLocalPosition({0, kMibbleFeet, 1});
-    mibble.Add<LeftEdge>(kit.display, kit.camera);
+    mibble.Add<ui::components::ScreenAnchor>(kit.display, kit.camera, glm::vec2(-1, 0), glm::vec3(kMibbleFromEdge, kMibbleFeet, 1));
     auto& rig = mibble.AddChild("Rig");
     rig.SetLocalScale(1 / kRigUnitsPerWorldUnit);
-    auto& view = minigame::AddMibbleAnimationView(rig, kit, kMibbleHeight * kRigUnitsPerWorldUnit,
-        container.Resolve<services::pause::IPauseManager>({}, kAsker));
-    minigame::InstallMibbleAnimationView(container, view, kAsker);
+    minigame::InstallSceneMibble(container, rig, kMibbleHeight * kRigUnitsPerWorldUnit, kAsker);
 
     auto& stages = root.AddChild("FigureStages");
     auto* canvas = root.Find("Canvas");

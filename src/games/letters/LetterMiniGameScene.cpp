@@ -37,9 +37,7 @@ void InstallLetterMiniGameScene(engine::Container& container, engine::Scene& sce
     mibble.SetLocalPosition(kMibbleAt);
     auto& rig = mibble.AddChild("Rig");
     rig.SetLocalScale(1 / kRigUnitsPerWorldUnit);
-    auto& view = minigame::AddMibbleAnimationView(rig, kit, kMibbleHeight * kRigUnitsPerWorldUnit,
-        container.Resolve<services::pause::IPauseManager>({}, kAsker));
-    minigame::InstallMibbleAnimationView(container, view, kAsker);
+    minigame::InstallSceneMibble(container, rig, kMibbleHeight * kRigUnitsPerWorldUnit, kAsker);
 
     auto& stages = root.AddChild("LetterStages");
     minigame::InstallGameFactory(container, stages, {{minigame::StageValue::Of(LettersMiniGameState::LearnLetter), LearnLetterTemplate}});

@@ -12,9 +12,12 @@ MibbleAnimationView& AddMibbleAnimationView(engine::Node& node, const ui::Screen
     return node.Add<MibbleAnimationView>(pauseManager, node.Get<engine::Animator>());
 }
 
-void InstallMibbleAnimationView(engine::Container& scene, MibbleAnimationView& view, const std::string& id)
+MibbleAnimationView& InstallSceneMibble(engine::Container& scene, engine::Node& node, float height, const std::string& id)
 {
+    auto& view = AddMibbleAnimationView(node, scene.Resolve<ui::ScreenKit>({}, id), height,
+        scene.Resolve<services::pause::IPauseManager>({}, id));
     scene.BindInstance(view, id);
+    return view;
 }
 
 } // namespace mibble::minigame

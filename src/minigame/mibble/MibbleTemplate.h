@@ -8,6 +8,7 @@ namespace mibble::minigame {
 
 MibbleAnimationView& AddMibbleAnimationView(engine::Node& node, const ui::ScreenKit& kit, float height,
     services::pause::IPauseManager& pauseManager);
-void InstallMibbleAnimationView(engine::Container& scene, MibbleAnimationView& view, const std::string& id);
+// The scene's own Mibble on `node`, `height` of the node's units tall, bound for the stages under `id`.
+MibbleAnimationView& InstallSceneMibble(engine::Container& scene, engine::Node& node, float height, const std::string& id);
 
 } // namespace mibble::minigame

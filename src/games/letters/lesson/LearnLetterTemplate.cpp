@@ -8,6 +8,7 @@
 #include "games/letters/puzzle/DivideLetterWordTemplate.h"
 #include "games/tracing/part/DrawLetterPartTemplate.h"
 #include "services/scenes/TabletDetector.h"
+#include "ui/components/layout/ScreenAnchor.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/theme/Theme.h"
 
@@ -21,30 +22,11 @@ constexpr float kPixelsPerUnit = 200;
 constexpr glm::vec3 kTracingAt{1.4f, -0.15f, 0};
 constexpr float kNextButton = 1.25f;
 
-// Keeps the next button in the lower right corner of whatever screen it is on, clear of the wrist's edge.
-class CornerPlacement final : public engine::Component {
-public:
-    CornerPlacement(const engine::IDisplay& display, engine::Camera& camera) : _display(display), _camera(camera) {}
-
-protected:
-    void LateUpdate(double) override
-    {
-        float x = _camera.HalfWidth(_display.PixelSize()) - 1.1f;
-        float y = -_camera.OrthographicSize() + 1.35f;
-        if (GetNode().LocalPosition().x != x || GetNode().LocalPosition().y != y)
-            GetNode().SetLocalPosition({x, y, GetNode().LocalPosition().z});
-    }
-
-private:
-    const engine::IDisplay& _display;
-    engine::Camera& _camera;
-};
-
 engine::Node& AddNextButton(engine::Node& parent, const ui::ScreenKit& kit)
 {
     auto& button = parent.AddChild("NextButton");
-    button.SetLocalPosition({0, 0, -0.4f});
-    button.Add<CornerPlacement>(kit.display, kit.camera);
+    // In the lower right corner of whatever screen it is on, clear of the wrist's edge.
+    button.Add<ui::components::ScreenAnchor>(kit.display, kit.camera, glm::vec2(1, -1), glm::vec3(-1.1f, 1.35f, -0.4f));
     auto& plate = button.Add<engine::SpriteRenderer>();
     plate.SetSprite(kit.pictures.Load("art/ui/button-round", kPixelsPerUnit));
     plate.SetSize(glm::vec2(kNextButton));

@@ -5,10 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "games/numbers/counting/CountNumberTemplate.h"
 #include "games/numbers/lesson/LearnNumberContext.h"
-#include "games/numbers/lesson/ScreenAnchor.h"
 #include "games/tracing/part/DrawLetterPartTemplate.h"
 #include "services/scenes/TabletDetector.h"
 #include "ui/components/RoundButton.h"
+#include "ui/components/layout/ScreenAnchor.h"
 #include "ui/theme/Theme.h"
 
 namespace mibble::games::numbers {
@@ -29,7 +29,7 @@ minigame::IMiniGame& LearnNumberTemplate(engine::Node& parent, engine::Container
     engine::Node& root = parent.AddChild("LearnNumberContext");
 
     engine::Node& tracingSpot = root.AddChild("Tracing");
-    tracingSpot.Add<ScreenAnchor>(kit.display, kit.camera, kTracingShare, kTracingOffset);
+    tracingSpot.Add<ui::components::ScreenAnchor>(kit.display, kit.camera, glm::vec2(kTracingShare, 0), kTracingOffset);
     bool isTablet = services::scenes::TabletDetector(&kit.display).IsTablet();
     auto& tracing = tracing::BuildDrawLetterPart(tracingSpot, kit, tweens, random, isTablet);
     auto& counting = AddCountNumberPart(root, container, kit);
