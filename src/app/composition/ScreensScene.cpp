@@ -4,7 +4,6 @@
 #include "app/composition/ScreenNavigators.h"
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
-#include "engine/ports/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"

@@ -3,7 +3,6 @@
 #include "engine/ports/Clock.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
-#include "engine/tasks/Waits.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>

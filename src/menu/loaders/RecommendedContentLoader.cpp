@@ -4,7 +4,6 @@
 #include "menu/recommended/IRecommendedGameSelector.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace mibble::menu {
 

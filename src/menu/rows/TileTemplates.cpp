@@ -3,7 +3,6 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/rows/MenuContentButton.h"

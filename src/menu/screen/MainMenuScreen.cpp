@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/recommended/IRecommendedGameSelector.h"

@@ -1,6 +1,5 @@
 #include "onboarding/permission/PermissionScreens.h"
 
-#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"

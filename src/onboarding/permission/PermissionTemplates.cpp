@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "onboarding/look/OnBoardingParts.h"

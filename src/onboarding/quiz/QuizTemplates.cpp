@@ -1,7 +1,6 @@
 #include "onboarding/quiz/QuizTemplates.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"

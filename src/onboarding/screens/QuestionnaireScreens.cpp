@@ -1,6 +1,5 @@
 #include "onboarding/screens/QuestionnaireScreens.h"
 
-#include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
@@ -10,7 +9,6 @@
 #include "navigation/stack/StackNavigator.h"
 #include "onboarding/look/NameText.h"
 #include "onboarding/widgets/Pickers.h"
-#include "services/profile/IProfileService.h"
 #include "ui/components/AnimateButton.h"
 #include "ui/theme/Theme.h"
 

@@ -1,7 +1,6 @@
 #include "platform/notifications/TimerUnits.h"
 
 #include <algorithm>
-#include <array>
 #include <fmt/format.h>
 #include <stdexcept>
 

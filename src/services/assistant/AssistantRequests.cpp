@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "services/assistant/AssistantService.h"
 #include "services/assistant/ReplyText.h"

@@ -2,7 +2,6 @@
 
 #include "ui/backdrop/Backdrop.h"
 #include "ui/screens/ScreenKit.h"
-#include "ui/theme/Theme.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Rig.h"

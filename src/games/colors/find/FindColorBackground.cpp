@@ -3,8 +3,6 @@
 #include "engine/ports/Clock.h"
 #include "games/colors/find/BackgroundItem.h"
 
-#include <algorithm>
-
 namespace mibble::games::colors {
 
 void FindColorBackground::Add(BackgroundItem& item) { _backgroundColors.emplace_back(item); }

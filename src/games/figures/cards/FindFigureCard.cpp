@@ -6,7 +6,6 @@
 #include "engine/tasks/Waits.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace mibble::games::figures {
 

@@ -1,6 +1,5 @@
 #include "games/letters/puzzle/DivideLetterWordPart.h"
 
-#include "engine/audio/SoundClip.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 

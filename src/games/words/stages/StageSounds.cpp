@@ -1,7 +1,5 @@
 #include "games/words/stages/StageSounds.h"
 
-#include <algorithm>
-
 namespace mibble::games::words {
 
 services::audio::SourceHandle StageSounds::Take(const std::string& id, content::SoundRef clip, float volume)

@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 

@@ -9,8 +9,6 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mibble::ui {
