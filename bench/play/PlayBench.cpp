@@ -2,9 +2,11 @@
 // scene's frames take to update (the 99th percentile, and the slowest frame that no loading veil hides) and the
 // memory at the menu after 10 and after 100 levels in a row.
 //
-//   bench_play [--levels N] [--size WxH] [--slow MS]
+//   bench_play [--levels N] [--size WxH] [--slow MS] [--frames FILE]
 //
-// --slow names on standard error each unveiled frame over MS milliseconds, with the command that ran it.
+// --slow names on standard error each unveiled frame over MS milliseconds, with the command that ran it. --frames
+// writes one line per frame to FILE: the scene, 1 when a veil was up, the update in milliseconds, the monotonic clock
+// at its end in seconds (to line a profiler's samples up with it) and the command that ran it, separated by tabs.
 #include "Driver.h"
 
 #include "app/composition/App.h"
@@ -17,11 +19,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -67,8 +71,10 @@ struct SceneFrames {
 
 class Bench {
 public:
-    Bench(const std::filesystem::path& data, const std::string& size, double slowMs)
+    Bench(const std::filesystem::path& data, const std::string& size, double slowMs, const std::string& framesFile)
     {
+        if (!framesFile.empty())
+            _framesOut.open(framesFile);
         app::AppOptions options;
         options.dataDir = data;
         options.settingsFile = data / "no-settings.json";
@@ -83,6 +89,12 @@ public:
                 if (slowMs > 0 && seconds * 1000 > slowMs)
                     std::cerr << "bench_play: slow " << _scene << " " << seconds * 1000 << " ms, frame " << frames.all.size()
                               << ", in '" << _line << "'\n";
+            }
+            if (_framesOut.is_open()) {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                _framesOut << _scene << '\t' << int(_covered) << '\t' << seconds * 1000 << '\t' << now.tv_sec << '.' << std::setw(9)
+                           << std::setfill('0') << now.tv_nsec << std::setfill(' ') << '\t' << _line << '\n';
             }
             Look();
         });
@@ -160,6 +172,7 @@ private:
     std::string _scene;
     std::string _line;
     bool _covered = true;
+    std::ofstream _framesOut;
 };
 
 // Scrolls the menu's rows both ways, as a child browsing would.
@@ -185,6 +198,7 @@ int main(int argc, char** argv)
     int levelCount = 100;
     std::string size = "1280x720";
     double slowMs = 0;
+    std::string framesFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
         if (option == "--levels")
@@ -193,13 +207,15 @@ int main(int argc, char** argv)
             size = argv[i + 1];
         else if (option == "--slow")
             slowMs = std::atof(argv[i + 1]);
+        else if (option == "--frames")
+            framesFile = argv[i + 1];
     }
     auto data = std::filesystem::temp_directory_path() / ("mibble-bench-play-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     Json report;
     int status = 0;
     try {
-        Bench bench(data, size, slowMs);
+        Bench bench(data, size, slowMs, framesFile);
         int width = std::stoi(size), height = std::stoi(size.substr(size.find('x') + 1));
         std::cerr << "bench_play: onboarding\n";
         bench.Run("play 11");

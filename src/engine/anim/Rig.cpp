@@ -13,12 +13,6 @@ namespace mibble::engine {
 
 namespace {
 
-struct Part {
-    std::string name, file, parent;
-    glm::vec2 center{0}, size{0}, pivot{0};
-    float z = 0;
-};
-
 glm::vec2 Pair(const nlohmann::json& j, const char* key)
 {
     if (!j.contains(key))
@@ -31,7 +25,7 @@ glm::vec2 Pair(const nlohmann::json& j, const char* key)
 
 } // namespace
 
-RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, const std::string& folder, float unitsPerPixel)
+RigPlan ReadRig(const std::string& rigJson)
 {
     nlohmann::json rig;
     try {
@@ -39,38 +33,42 @@ RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, c
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("rig does not parse: ") + e.what());
     }
-    RigInfo info;
+    RigPlan plan;
+    RigInfo& info = plan.info;
     info.clips = LoadClips(rigJson);
     info.defaultClip = rig.value("default", std::string("Idle"));
     info.blend = rig.value("blend", 0.15);
     if (rig.contains("triggers"))
         info.triggers = rig["triggers"].get<std::map<std::string, std::string>>();
 
-    std::map<std::string, Part> parts;
-    std::vector<std::string> order;
     for (auto& p : rig.at("parts")) {
-        Part part{p.at("name").get<std::string>(), p.value("file", std::string()),
-                  p.contains("parent") && p["parent"].is_string() ? p["parent"].get<std::string>() : std::string(),
-                  Pair(p, "position"), Pair(p, "size"), Pair(p, "pivot"), p.value("z", 0.0f)};
-        order.push_back(part.name);
-        parts[part.name] = part;
+        RigPlan::Part part{p.at("name").get<std::string>(), p.value("file", std::string()),
+                           p.contains("parent") && p["parent"].is_string() ? p["parent"].get<std::string>() : std::string(),
+                           Pair(p, "position"), Pair(p, "size"), Pair(p, "pivot"), p.value("z", 0.0f)};
+        plan.order.push_back(part.name);
+        plan.parts[part.name] = part;
     }
 
     // A picture is anchored to the part that shows it, so a swapped mouth sits where the mouth is.
-    std::map<std::string, Part> partOfFile;
-    for (auto& [name, part] : parts)
+    for (auto& [name, part] : plan.parts)
         if (!part.file.empty())
-            partOfFile[part.file] = part;
+            plan.partOfFile[part.file] = part;
     for (auto& [name, clip] : info.clips)
         for (auto& track : clip->tracks)
-            if (track.property == TrackProperty::Sprite && parts.contains(track.path))
+            if (track.property == TrackProperty::Sprite && plan.parts.contains(track.path))
                 for (auto& key : track.sprites)
-                    partOfFile.emplace(key.sprite, parts[track.path]);
-    auto sprite = [&pictures, folder, partOfFile, unitsPerPixel](const std::string& file) -> SpriteRef {
+                    plan.partOfFile.emplace(key.sprite, plan.parts[track.path]);
+    return plan;
+}
+
+RigInfo BuildRig(Node& parent, const RigPlan& rig, Pictures& pictures, const std::string& folder, float unitsPerPixel)
+{
+    const auto& parts = rig.parts;
+    auto sprite = [&pictures, folder, partOfFile = rig.partOfFile, unitsPerPixel](const std::string& file) -> SpriteRef {
         auto it = partOfFile.find(file);
         if (it == partOfFile.end())
             throw std::runtime_error("rig: no part shows '" + file + "'");
-        const Part& part = it->second;
+        const RigPlan::Part& part = it->second;
         glm::vec2 corner = part.center - part.size / 2.0f;
         glm::vec2 pivot = part.size.x > 0 && part.size.y > 0 ? (part.pivot - corner) / part.size : glm::vec2(0.5f);
         SpriteRef loaded = pictures.Load(folder + "/" + file);
@@ -85,7 +83,7 @@ RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, c
     std::function<Node&(const std::string&)> make = [&](const std::string& name) -> Node& {
         if (auto it = nodes.find(name); it != nodes.end())
             return *it->second;
-        const Part& part = parts.at(name);
+        const RigPlan::Part& part = parts.at(name);
         Node* under = &parent;
         glm::vec2 base(0);
         float baseZ = 0;
@@ -93,8 +91,8 @@ RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, c
             if (!parts.contains(part.parent))
                 throw std::runtime_error("rig: part '" + name + "' names an unknown parent '" + part.parent + "'");
             under = &make(part.parent);
-            base = parts[part.parent].pivot;
-            baseZ = parts[part.parent].z;
+            base = parts.at(part.parent).pivot;
+            baseZ = parts.at(part.parent).z;
         }
         Node& node = under->AddChild(name);
         // Nearer parts have smaller z, so they draw later.
@@ -104,11 +102,11 @@ RigInfo BuildRig(Node& parent, const std::string& rigJson, Pictures& pictures, c
         nodes[name] = &node;
         return node;
     };
-    for (auto& name : order)
+    for (auto& name : rig.order)
         make(name);
 
-    AddRigStates(parent.Add<Animator>(sprite, unitsPerPixel), info);
-    return info;
+    AddRigStates(parent.Add<Animator>(sprite, unitsPerPixel), rig.info);
+    return rig.info;
 }
 
 void AddRigStates(Animator& animator, const RigInfo& rig)

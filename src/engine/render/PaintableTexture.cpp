@@ -9,7 +9,8 @@ namespace {
 
 float Spacing(const Brush& brush) { return std::max(1.0f, brush.radius * 0.25f); }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds half away from zero, as lround would, without its call: a float plus a half is exact as a double.
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(int(double(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5)); }
 
 } // namespace
 
@@ -36,30 +37,52 @@ void PaintableTexture::Stamp(glm::vec2 at, const Brush& brush)
     float solid = radius * std::clamp(brush.hardness, 0.0f, 1.0f);
     int x0 = std::max(0, int(std::floor(at.x - radius))), x1 = std::min(_image.width - 1, int(std::ceil(at.x + radius)));
     int y0 = std::max(0, int(std::floor(at.y - radius))), y1 = std::min(_image.height - 1, int(std::ceil(at.y + radius)));
-    for (int y = y0; y <= y1; ++y)
+    // Squared distances clearly inside the solid core or clearly outside the brush settle a pixel without the exact
+    // distance; only the rim between needs it. An opaque paint brush leaves its own colour in the core, whatever was
+    // there, so the core is a plain fill: a brush grown over the whole picture costs a pass of copies, not of blends.
+    const float inner = solid * solid * (1 - 1e-4f), outer = radius * radius * (1 + 1e-4f);
+    const bool coreFills = brush.mode == Brush::Mode::Paint && brush.color.a == 1;
+    const std::uint8_t core[4] = {Byte(brush.color.r), Byte(brush.color.g), Byte(brush.color.b), 255};
+    // Only what really changed is sent on: paint over paint of its own colour sends nothing.
+    int cx0 = _image.width, cy0 = _image.height, cx1 = -1, cy1 = -1;
+    for (int y = y0; y <= y1; ++y) {
+        float dy = y + 0.5f - at.y;
         for (int x = x0; x <= x1; ++x) {
-            // Distance from the pixel's centre.
-            float d = std::hypot(x + 0.5f - at.x, y + 0.5f - at.y);
-            if (d >= radius)
+            float dx = x + 0.5f - at.x;
+            float d2 = dx * dx + dy * dy;
+            if (d2 > outer)
                 continue;
-            float t = d <= solid ? 1.0f : 1.0f - (d - solid) / (radius - solid);
-            float sa = brush.color.a * t * t * (3 - 2 * t);
             std::uint8_t* p = &_image.pixels[(std::size_t(y) * _image.width + x) * 4];
-            float da = p[3] / 255.0f;
-            if (brush.mode == Brush::Mode::Erase) {
-                p[3] = Byte(da * (1 - sa));
-                continue;
+            std::uint8_t was[4] = {p[0], p[1], p[2], p[3]};
+            if (coreFills && d2 < inner) {
+                std::copy(core, core + 4, p);
+            } else {
+                // Distance from the pixel's centre.
+                float d = std::hypot(dx, dy);
+                if (d >= radius)
+                    continue;
+                float t = d <= solid ? 1.0f : 1.0f - (d - solid) / (radius - solid);
+                float sa = brush.color.a * t * t * (3 - 2 * t);
+                float da = p[3] / 255.0f;
+                if (brush.mode == Brush::Mode::Erase) {
+                    p[3] = Byte(da * (1 - sa));
+                } else {
+                    // Straight-alpha "over".
+                    float oa = sa + da * (1 - sa);
+                    if (oa <= 0)
+                        continue;
+                    const float src[3] = {brush.color.r, brush.color.g, brush.color.b};
+                    for (int c = 0; c < 3; ++c)
+                        p[c] = Byte((src[c] * sa + p[c] / 255.0f * da * (1 - sa)) / oa);
+                    p[3] = Byte(oa);
+                }
             }
-            // Straight-alpha "over".
-            float oa = sa + da * (1 - sa);
-            if (oa <= 0)
+            if (std::equal(was, was + 4, p))
                 continue;
-            const float src[3] = {brush.color.r, brush.color.g, brush.color.b};
-            for (int c = 0; c < 3; ++c)
-                p[c] = Byte((src[c] * sa + p[c] / 255.0f * da * (1 - sa)) / oa);
-            p[3] = Byte(oa);
+            cx0 = std::min(cx0, x), cx1 = std::max(cx1, x), cy0 = std::min(cy0, y), cy1 = std::max(cy1, y);
         }
-    Touched(x0, y0, x1, y1);
+    }
+    Touched(cx0, cy0, cx1, cy1);
 }
 
 void PaintableTexture::Touched(int x0, int y0, int x1, int y1)

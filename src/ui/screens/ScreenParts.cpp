@@ -54,8 +54,11 @@ engine::Animator& AddMibble(engine::Node& node, const ScreenKit& kit, float heig
 
 engine::RigInfo AddMibbleRig(engine::Node& node, const ScreenKit& kit, float height)
 {
-    auto bytes = kit.files.Read(kit.pictures.Root() / "mibble" / "rig.json");
-    return engine::BuildRig(node, std::string(bytes.begin(), bytes.end()), kit.pictures, "mibble", height / kRigFrameHeight);
+    if (!kit.mibble) {
+        auto bytes = kit.files.Read(kit.pictures.Root() / "mibble" / "rig.json");
+        kit.mibble = std::make_shared<const engine::RigPlan>(engine::ReadRig(std::string(bytes.begin(), bytes.end())));
+    }
+    return engine::BuildRig(node, *kit.mibble, kit.pictures, "mibble", height / kRigFrameHeight);
 }
 
 void AddBackdrop(engine::Node& node, const ScreenKit& kit, const std::string& scene)

@@ -41,11 +41,18 @@ engine::ParticleSettings Sparkles(engine::Pictures& pictures)
 
 navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, const ScreenKit& kit, engine::IRandom& random)
 {
-    // The veil's world stays decoded for as long as the veil can be called, so raising it decodes nothing. Made
-    // at start-up beside the loading screen, which lays the same world and so finds it ready.
-    auto kept = std::make_shared<std::vector<engine::SpriteRef>>(Backdrop::LoadPictures(kit.pictures, kWorld));
+    // The veil's pictures stay decoded for as long as the veil can be called, so raising it decodes nothing: the
+    // frame a tapped tile raises it in is one the child sees. Made at start-up beside the loading screen, which lays
+    // the same world and so finds it ready.
+    struct Kept {
+        std::vector<engine::SpriteRef> world;
+        engine::SpriteRef disc, starEmpty, star;
+        engine::ParticleSettings sparkles;
+    };
+    auto kept = std::make_shared<const Kept>(Kept{Backdrop::LoadPictures(kit.pictures, kWorld), kit.pictures.Load("art/ui/button-round", 2),
+                                                  kit.pictures.Load("art/ui/star-empty", 2), kit.pictures.Load("art/ui/star", 2),
+                                                  Sparkles(kit.pictures)});
     auto build = [&engine, &kit, &random, kept](engine::Node& parent, engine::Container&) -> MiniGamesTransitionScreen& {
-        auto& pictures = kit.pictures;
         engine::Node& root = parent.AddChild("MiniGamesTransitionScreen");
         root.Add<engine::RectTransform>().Stretch();
         // The world the child came from and goes to, never a bare colour: it hides the scene being swapped.
@@ -58,12 +65,12 @@ navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, 
         auto& content = AddRect(root, "Content", {0, 20}, {420, 520});
         content.GetNode().SetActive(false);
         auto& disc = AddRect(content.GetNode(), "Disc", {0, 60}, {300, 316}).GetNode().Add<engine::Picture>();
-        disc.SetSprite(pictures.Load("art/ui/button-round", 2));
+        disc.SetSprite(kept->disc);
         disc.SetColor(theme::colors::Cream);
         auto& star = AddRect(content.GetNode(), "Star", {0, 68}, {190, 190}).GetNode().Add<engine::Picture>();
         star.SetAspect(engine::AspectMode::Preserve);
-        auto& particles = AddRect(content.GetNode(), "Sparkles", {0, 68}, {10, 10}).GetNode().Add<engine::ParticleSystem>(
-            random, Sparkles(pictures));
+        auto& particles
+            = AddRect(content.GetNode(), "Sparkles", {0, 68}, {10, 10}).GetNode().Add<engine::ParticleSystem>(random, kept->sparkles);
         auto& labelRect = AddRect(content.GetNode(), "Label", {0, -160}, {420, 90});
         auto& label = labelRect.GetNode().Add<engine::Label>(kit.face);
         label.SetFontSize(theme::type::Heading);
@@ -74,12 +81,7 @@ navigation::ScreenTemplate MakeTransitionScreenTemplate(engine::Engine& engine, 
         labelRect.SetSizeDelta({label.PreferredWidth(), 90});
         label.SetText(MiniGamesTransitionScreen::Loading);
 
-        MiniGamesTransitionScreen::Parts parts{&label,
-                                               &content,
-                                               &star,
-                                               pictures.Load("art/ui/star-empty", 2),
-                                               pictures.Load("art/ui/star", 2),
-                                               &particles};
+        MiniGamesTransitionScreen::Parts parts{&label, &content, &star, kept->starEmpty, kept->star, &particles};
         return root.Add<MiniGamesTransitionScreen>(engine, std::move(parts));
     };
     return navigation::MakeScreenTemplate<MiniGamesTransitionScreen>("MiniGamesTransitionScreen", navigation::Poolable::No,

@@ -151,6 +151,28 @@ TEST(PaintableTexture, ASlowDragPaintsAsEvenlyAsOneLineAndErasingReveals)
     EXPECT_EQ(cover.PixelAt(30, 50).a, 1.0f);
 }
 
+// A brush grown over the whole picture, as a finished colouring-in does, fills it; more of the same paint changes
+// nothing and so sends nothing, while paint that does change it still goes.
+TEST(PaintableTexture, ABrushOverThePictureFillsItAndPaintOverTheSamePaintSendsNothing)
+{
+    platform::SdlDisplay display("test", {kSide, kSide}, platform::WindowMode::Windowed);
+    PaintableTexture canvas(display, {kSide, kSide});
+    canvas.Stamp({20, 20}, {Color::Hex(0x00FF00, 0.4f), 6});
+    ASSERT_TRUE(canvas.Apply());
+    const Brush white{Color::Hex(0xFFFFFF), kSide * 1.5f, 0.7f};
+    canvas.Stamp({kSide / 2.0f, kSide / 2.0f}, white);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            ASSERT_EQ(canvas.PixelAt(x, y), Color::Hex(0xFFFFFF)) << x << "," << y;
+    EXPECT_TRUE(canvas.Apply());
+    canvas.Stamp({kSide / 2.0f, kSide / 2.0f}, white);
+    canvas.Stamp({3, 60}, {Color::Hex(0xFFFFFF), 5});
+    EXPECT_FALSE(canvas.Apply());
+    canvas.Stamp({3, 60}, {Color::Hex(0xFF0000, 0.5f), 5});
+    EXPECT_TRUE(canvas.Apply());
+    EXPECT_LT(canvas.PixelAt(3, 60).g, 1.0f);
+}
+
 TEST(SpriteMask, ASquareSeenThroughACircleLeavesTheCornersEmpty)
 {
     Stage stage;
