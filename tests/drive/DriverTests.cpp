@@ -4,6 +4,7 @@
 #include "engine/app/Engine.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -130,6 +131,33 @@ TEST_F(DriverTest, HomeReachesTheMenuFromTheMenuAStageOrThePauseScreen)
         EXPECT_TRUE(answer["ok"]) << steps.size() << " steps in: " << answer.dump();
         EXPECT_EQ(answer["scene"], "Main");
     }
+}
+
+TEST_F(DriverTest, AResizeLaysOutAndDrawsAtTheNewSize)
+{
+    drive::Driver driver(Options("resize"), {});
+    ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+    ASSERT_TRUE(driver.Execute("until MainMenuScreen 30")["ok"]);
+    auto wallRight = [&] {
+        auto tree = driver.Execute("tree");
+        for (auto& node : tree["nodes"])
+            if (node["name"] == "wall")
+                return node["rect"][0].get<int>() + node["rect"][2].get<int>();
+        return -1;
+    };
+    EXPECT_LT(wallRight(), 1600);
+    ASSERT_TRUE(driver.Execute("resize 1600x720")["ok"]);
+    ASSERT_TRUE(driver.Execute("wait 1")["ok"]);
+    EXPECT_GE(wallRight(), 1600) << "the menu's wall reaches the new right edge";
+    auto shot = _data / "wide.png";
+    ASSERT_TRUE(driver.Execute("shot " + shot.string())["ok"]);
+    // A PNG's header holds its width and height, big-endian, from byte 16.
+    std::ifstream png(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(word(16), 1600);
+    EXPECT_EQ(word(20), 720);
 }
 
 TEST_F(DriverTest, TheMonkeyTouchesOnlyWhatIsOnTheScreen)

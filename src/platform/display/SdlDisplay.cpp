@@ -101,10 +101,14 @@ SdlDisplay::~SdlDisplay()
 
 void SdlDisplay::MakeBackBuffer()
 {
+    // With a texture as target the renderer reports the texture's size, not the window's.
+    SDL_SetRenderTarget(_renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    if (_backBuffer && _pixels == Size{w, h})
+    if (_backBuffer && _pixels == Size{w, h}) {
+        SDL_SetRenderTarget(_renderer, _target ? _target : _backBuffer);
         return;
+    }
     if (_backBuffer)
         SDL_DestroyTexture(_backBuffer);
     _pixels = {std::max(1, w), std::max(1, h)};

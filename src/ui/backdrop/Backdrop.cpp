@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -95,7 +96,20 @@ void Backdrop::Awake()
         renderer.SetSize(glm::vec2(sprite->rect.z, sprite->rect.w) / 2.0f / kPixelsPerUnit * scale);
         _props.push_back({&node, prop.value("edge", "centre"), prop.value("x", 0.0f), prop.value("y", 0.0f), layer});
     }
+    ShowProps();
     Place();
+}
+
+void Backdrop::HideProps(std::vector<std::string> names)
+{
+    _hidden = std::move(names);
+    ShowProps();
+}
+
+void Backdrop::ShowProps()
+{
+    for (auto& prop : _props)
+        prop.node->SetActive(std::find(_hidden.begin(), _hidden.end(), prop.node->Name()) == _hidden.end());
 }
 
 void Backdrop::LateUpdate(double)

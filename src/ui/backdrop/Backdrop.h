@@ -25,6 +25,9 @@ public:
 
     // Moves the repeating layers sideways by their share of `offset` world units.
     void Scroll(float offset);
+    // Hides the props drawn from these pictures (by file name, like "sun"), so that a stage showing its own keeps
+    // the scene without an echo of them. Their pictures stay held with the rest of the scene's.
+    void HideProps(std::vector<std::string> names);
 
     // Decodes every picture of a scene: a backdrop laid while they are held finds them ready. Throws as above.
     static std::vector<engine::SpriteRef> LoadPictures(engine::Pictures& pictures, const std::string& scene);
@@ -47,6 +50,7 @@ private:
         int layer;
     };
     void Place();
+    void ShowProps();
 
     const engine::IDisplay& _display;
     engine::Camera& _camera;
@@ -56,6 +60,7 @@ private:
     std::vector<Prop> _props;
     engine::Size _placedFor{};
     float _scroll = 0;
+    std::vector<std::string> _hidden;
 };
 
 } // namespace mibble::ui

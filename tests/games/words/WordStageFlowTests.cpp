@@ -1,6 +1,8 @@
 #include "WordWorld.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace mibble::games::words::testing {
 namespace {
@@ -25,6 +27,31 @@ TEST(WordStageFlow, TheTouchAndVoiceStagesPlayAWordFromItsTileToTheNextWord)
     for (const char* id : {"try_to_find", "ChoiceAnimalRightChoice", "animalShaker", "Oh no! Put the pieces back", "PartSetSound",
              "SayAudio", "Great!", "the_last_step", "DragPartInstallSound", "LetterExcellent"})
         EXPECT_NE(std::ranges::find(sounds, id), sounds.end()) << id;
+}
+
+TEST(WordStageFlow, TheVideoStandsOnTheFarmWithoutASecondSunOrCloudAndTheNextStageHasItsSkyBack)
+{
+    WordWorld world("[1, 0]", "sky");
+    world.Open("AnimalMiniGame", "cat");
+    auto shown = [&] {
+        std::set<std::string> names;
+        auto tree = world.Do("tree");
+        for (const auto& node : tree["nodes"])
+            names.insert(node["name"].get<std::string>());
+        return names;
+    };
+    // Past the opening's veil, which has a sky of its own.
+    world.Do("until LearningWordsSpeakOutLoutContext 20");
+    world.Do("wait 3");
+    auto video = shown();
+    EXPECT_TRUE(video.contains("barn"));
+    EXPECT_FALSE(video.contains("sun"));
+    EXPECT_FALSE(video.contains("cloud"));
+    world.Do("until JumpOverMiniGame 40");
+    world.Do("wait 3");
+    auto jump = shown();
+    EXPECT_TRUE(jump.contains("sun"));
+    EXPECT_TRUE(jump.contains("cloud"));
 }
 
 } // namespace

@@ -10,12 +10,16 @@
 #include "games/words/stages/WordEffects.h"
 #include "games/words/stages/WordStageParts.h"
 #include "services/audio/SoundSystem.h"
+#include "ui/backdrop/Backdrop.h"
 #include "minigame/speak/FramedVideo.h"
 #include "minigame/speak/VideoPicture.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/theme/Plates.h"
 #include "ui/theme/Theme.h"
+
+#include <string>
+#include <vector>
 
 namespace mibble::games::words {
 
@@ -27,6 +31,8 @@ constexpr float kCardSize = 260;
 constexpr glm::vec2 kVideoPlace{-145, 20};
 // The picture in the videos' own proportions, so that covering its rectangle crops nothing.
 constexpr glm::vec2 kVideoSize{560, 560.f * 480 / 854};
+// The video is filmed under its own sun and clouds: the place around it leaves its own out.
+const std::vector<std::string> kVideoSky{"sun", "cloud"};
 
 // None where videos cannot be decoded.
 engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
@@ -44,6 +50,8 @@ engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, 
 minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, engine::Container& container)
 {
     auto [kit, stageKit, root] = AddWordStage(parent, container, kAsker);
+    if (auto* backdrop = root.GetInChildren<ui::Backdrop>())
+        backdrop->HideProps(kVideoSky);
     auto* player = AddVideo(root, container, kit);
 
     auto& card = ui::AddRect(root, "Card", {0.5f, 0.5f}, kCardPlace, {kCardSize, kCardSize});
