@@ -101,8 +101,4 @@ def art_jobs(out):
     rig = art / "mibble" / "rig.json"
     if rig.exists():
         jobs.append(Job("mibble rig", copy, (rig, Path(out) / "mibble" / "rig.json"), [Path(out) / "mibble" / "rig.json"], [rig]))
-    # The scenes' layer and prop lists go beside their pictures.
-    for scene in sorted((art / "backgrounds").glob("*.json")):
-        target = Path(out) / "art" / "backgrounds" / scene.name
-        jobs.append(Job(f"scene {scene.stem}", copy, (scene, target), [target], [scene]))
     return jobs
