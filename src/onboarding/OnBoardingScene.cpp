@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "navigation/installers/NavigatorInstallers.h"
 #include "navigation/stack/StackNavigator.h"
+#include "onboarding/look/OnBoardingParts.h"
 #include "onboarding/permission/PermissionTemplates.h"
 #include "onboarding/questionnaire/GetChildDataManager.h"
 #include "onboarding/quiz/QuizManager.h"
@@ -14,6 +15,8 @@
 #include "onboarding/sequence/OnBoardingManager.h"
 #include "services/remote_config/IRemoteConfigService.h"
 #include "services/saving/ISavingService.h"
+#include "ui/backdrop/Backdrop.h"
+#include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 
 namespace mibble::onboarding {
@@ -22,6 +25,16 @@ using services::remote_config::IRemoteConfigService;
 using services::saving::ISavingService;
 
 namespace {
+
+// Keeps the meadow decoded for the scene's life: a screen built after the one before it has gone (the microphone's,
+// after the quiz) would otherwise decode it again in view.
+class KeptBackdrop final : public engine::Component {
+public:
+    explicit KeptBackdrop(std::vector<engine::SpriteRef> pictures) : _pictures(std::move(pictures)) {}
+
+private:
+    std::vector<engine::SpriteRef> _pictures;
+};
 
 std::vector<navigation::ScreenTemplate> AllTemplates()
 {
@@ -70,6 +83,7 @@ void InstallOnBoardingScene(engine::Container& scene, engine::Scene& world)
     auto& area = ui::AddFill(*world.Root().Find("Canvas"), "OnBoarding").GetNode();
     // Under the loading screen and the alerts.
     area.SetSiblingIndex(0);
+    area.Add<KeptBackdrop>(ui::Backdrop::LoadPictures(scene.Resolve<ui::ScreenKit>({}, "OnBoardingScene").pictures, kScreenBackdrop));
     navigation::InstallStackNavigator(scene, kOnBoardingStackNavigator, area, AllTemplates());
     InstallQuestionnaire(scene);
     InstallQuiz(scene);

@@ -90,6 +90,7 @@ TEST(MiniGameLevelsSelector, TakesTheNextPresentLevelAndWrapsToTheFirst)
         catalogue.missing = c.missing;
         Sequence random;
         MiniGameLevelsSelector selector(catalogue, random);
+        EXPECT_EQ(selector.PeekNextLevel(Game::NumberMiniGame, c.current), c.next) << c.current;
         EXPECT_EQ(selector.GetNextLevel(Game::NumberMiniGame, c.current, false), c.next) << c.current;
     }
 }
@@ -101,6 +102,8 @@ TEST(MiniGameLevelsSelector, AtRandomTakesALevelNotYetFinishedUntilAllAre)
     Sequence random;
     MiniGameLevelsSelector selector(catalogue, random);
     selector.GetNextLevel(Game::NumberMiniGame, "A", true);
+    // A look ahead marks nothing done: C stays the one level left.
+    selector.PeekNextLevel(Game::NumberMiniGame, "C");
     EXPECT_EQ(selector.GetNextLevel(Game::NumberMiniGame, "B", true), "C");
     random.next = 1;
     EXPECT_EQ(selector.GetNextLevel(Game::NumberMiniGame, "C", true), "B") << "all finished: any of the three";

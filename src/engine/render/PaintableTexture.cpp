@@ -14,12 +14,23 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(int(double(std::cl
 
 } // namespace
 
-PaintableTexture::PaintableTexture(IDisplay& display, Size size, Color fill, float pixelsPerUnit) : _display(display)
+PaintableTexture::PaintableTexture(IDisplay& display, Size size, Color fill, float pixelsPerUnit)
+    : PaintableTexture(size, fill, pixelsPerUnit)
+{
+    Show(display);
+}
+
+PaintableTexture::PaintableTexture(Size size, Color fill, float pixelsPerUnit) : _pixelsPerUnit(pixelsPerUnit)
 {
     _image = {std::max(1, size.width), std::max(1, size.height), {}};
     _image.pixels.resize(std::size_t(_image.width) * _image.height * 4);
     Fill(fill);
-    _sprite = MakeSprite(display.CreateTexture(_image), "painting", pixelsPerUnit);
+}
+
+void PaintableTexture::Show(IDisplay& display)
+{
+    _display = &display;
+    _sprite = MakeSprite(display.CreateTexture(_image), "painting", _pixelsPerUnit);
     _changed = {};
 }
 
@@ -125,9 +136,9 @@ Color PaintableTexture::PixelAt(int x, int y) const
 
 bool PaintableTexture::Apply()
 {
-    if (!Changed())
+    if (!Changed() || !_display)
         return false;
-    _display.UpdateTextureArea(*_sprite->texture, _image, _changed);
+    _display->UpdateTextureArea(*_sprite->texture, _image, _changed);
     _changed = {};
     return true;
 }

@@ -1,5 +1,6 @@
 // A picture kept in memory that code paints on with a soft round brush, shown through a sprite. Points are texture
 // pixels, y down. Painting only marks it changed; Apply sends what changed to the GPU once for a whole batch of strokes.
+// Until it is shown it touches no display, so a slow picture can be painted away from the frame thread.
 #pragma once
 #include "engine/ports/Display.h"
 #include "engine/render/Color.h"
@@ -21,6 +22,10 @@ struct Brush {
 class PaintableTexture {
 public:
     PaintableTexture(IDisplay& display, Size size, Color fill = {0, 0, 0, 0}, float pixelsPerUnit = 100);
+    // In memory only, with no sprite until Show.
+    PaintableTexture(Size size, Color fill, float pixelsPerUnit);
+    // Makes its texture from what is painted so far; on the frame thread, once.
+    void Show(IDisplay& display);
 
     Size PixelSize() const { return {_image.width, _image.height}; }
     const SpriteRef& GetSprite() const { return _sprite; }
@@ -38,12 +43,14 @@ public:
 
     bool Changed() const { return _changed.width > 0; }
     // Uploads the part of the picture that changed; true when there was one (whatever shows it must then be redrawn).
+    // Nothing is uploaded before Show.
     bool Apply();
 
 private:
     void Touched(int x0, int y0, int x1, int y1);
 
-    IDisplay& _display;
+    IDisplay* _display = nullptr;
+    float _pixelsPerUnit;
     Image _image;
     SpriteRef _sprite;
     // The pixels changed since the last upload.

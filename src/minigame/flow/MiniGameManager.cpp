@@ -39,11 +39,13 @@ content::Game MiniGameManager::GetCurrentGame() const
 
 const StageValue& MiniGameManager::CurrentStage() const { return _current ? *_current : _stages.at(_gameIndex); }
 
-std::optional<StageValue> MiniGameManager::NextStage() const
+std::optional<MiniGameManager::Upcoming> MiniGameManager::UpcomingStage() const
 {
+    if (_stages.empty())
+        return std::nullopt;
     if (_gameIndex + 1 < _stages.size())
-        return _stages[_gameIndex + 1];
-    return std::nullopt;
+        return Upcoming{_stages[_gameIndex + 1], GetCurrentLevel()};
+    return Upcoming{_stages.front(), _services.levelsSelector.PeekNextLevel(GetCurrentGame(), GetCurrentLevel())};
 }
 
 std::string MiniGameManager::LevelType() const

@@ -57,8 +57,13 @@ protected:
 
     MiniGameServices& Services() { return _services; }
     const StageValue& CurrentStage() const;
-    // The stage after the one being played, when the list has one: a game may ready its pictures meanwhile.
-    std::optional<StageValue> NextStage() const;
+    struct Upcoming {
+        StageValue stage;
+        std::string level;
+    };
+    // The stage after the one being played and its level: the next in the list, or after the last the list's first
+    // in the level that comes next in order. A game may ready its pictures meanwhile; nothing is marked done.
+    std::optional<Upcoming> UpcomingStage() const;
 
 private:
     engine::Task<> Start();

@@ -21,12 +21,18 @@ std::vector<std::string> MiniGameLevelsSelector::GetLoadedLevels(content::Game g
 
 std::string MiniGameLevelsSelector::GetNextLevel(content::Game currentGame, const std::string& currentLevel, bool useRandom)
 {
-    auto loaded = GetLoadedLevels(currentGame);
     auto& completed = _completedLevel[currentGame];
     completed.push_back(currentLevel);
-    if (loaded.empty())
-        return currentLevel;
-    return useRandom ? Random(loaded, completed) : Ordered(loaded, currentLevel);
+    if (!useRandom)
+        return PeekNextLevel(currentGame, currentLevel);
+    auto loaded = GetLoadedLevels(currentGame);
+    return loaded.empty() ? currentLevel : Random(loaded, completed);
+}
+
+std::string MiniGameLevelsSelector::PeekNextLevel(content::Game currentGame, const std::string& currentLevel) const
+{
+    auto loaded = GetLoadedLevels(currentGame);
+    return loaded.empty() ? currentLevel : Ordered(loaded, currentLevel);
 }
 
 std::string MiniGameLevelsSelector::Ordered(const std::vector<std::string>& loaded, const std::string& currentLevel) const

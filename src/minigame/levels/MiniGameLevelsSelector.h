@@ -14,6 +14,7 @@ public:
     MiniGameLevelsSelector(const ILevelCatalogue& catalogue, engine::IRandom& random);
 
     std::string GetNextLevel(content::Game currentGame, const std::string& currentLevel, bool useRandom) override;
+    std::string PeekNextLevel(content::Game currentGame, const std::string& currentLevel) const override;
     std::vector<std::string> GetLoadedLevels(content::Game game) const;
 
 private:

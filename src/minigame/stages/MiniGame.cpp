@@ -19,11 +19,18 @@ engine::Task<> MiniGame::StartState(std::function<void()> finishAction)
     HideTransitScreen(_kit.transitNavigator);
 }
 
+void MiniGame::StandAside()
+{
+    if (_place)
+        return;
+    _place = GetNode().WorldPosition();
+    GetNode().SetWorldPosition(*_place + glm::vec3(ShowXMove, 0, 0));
+}
+
 engine::Task<> MiniGame::StartAnimation()
 {
-    auto place = GetNode().WorldPosition();
-    GetNode().SetWorldPosition(place + glm::vec3(ShowXMove, 0, 0));
-    co_await _kit.tweens.Move(GetNode(), place, ShowTime, engine::Ease::OutCubic);
+    StandAside();
+    co_await _kit.tweens.Move(GetNode(), *_place, ShowTime, engine::Ease::OutCubic);
 }
 
 void MiniGame::EndState()

@@ -6,6 +6,8 @@
 #include "minigame/model/StageComponent.h"
 #include "minigame/stages/StageKit.h"
 
+#include <optional>
+
 namespace mibble::minigame {
 
 class MiniGame : public StageComponent<engine::Component> {
@@ -25,6 +27,9 @@ public:
 protected:
     virtual engine::Task<> StartAnimation();
     virtual engine::Task<> FinishAnimation();
+    // Moves the stage to where it slides in from, so that a stage still readying its pieces over a few frames is
+    // not seen half made; the slide in starts from there.
+    void StandAside();
     // Waits for the pause to end, locks the home button, plays the exit and calls the finish action. A second
     // call does nothing, so a stage cannot finish twice.
     virtual void EndState();
@@ -44,6 +49,8 @@ private:
     StageKit _kit;
     std::function<void()> _finishAction;
     PauseRegistration _pause;
+    // Where the slide in ends, once the stage has stood aside.
+    std::optional<glm::vec3> _place;
     bool _endState = false;
     bool _removing = false;
 };

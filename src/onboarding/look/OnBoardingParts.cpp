@@ -67,7 +67,7 @@ ui::components::AnimateButton& AddTextButton(engine::Node& parent, const ScreenL
 engine::Node& AddScreenColumn(engine::Node& parent, const ScreenLook& look, const std::string& name)
 {
     auto& root = ui::AddFill(parent, name).GetNode();
-    ui::AddBackdrop(root, look.kit, "meadow");
+    ui::AddBackdrop(root, look.kit, kScreenBackdrop);
     auto& shade = root.AddChild("ColumnShadow").Add<engine::RectTransform>();
     shade.SetAnchors({0.5f, 0}, {0.5f, 1});
     shade.SetSizeDelta({kColumnWidth + 12, 0});

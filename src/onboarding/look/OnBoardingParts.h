@@ -56,6 +56,9 @@ ScreenLook LookOf(engine::Container& container, const char* asker);
 ui::components::AnimateButton& AddTextButton(engine::Node& parent, const ScreenLook& look, const std::string& name, const std::string& caption,
     glm::vec2 offset);
 
+// The scene every screen of the first run stands on.
+constexpr const char* kScreenBackdrop = "meadow";
+
 // The screen's root, named after its class, filling the canvas, with the meadow and the column; gives the column.
 engine::Node& AddScreenColumn(engine::Node& parent, const ScreenLook& look, const std::string& name);
 // A rounded button with a caption, `size` canvas units, placed at `offset` from the column's bottom centre.

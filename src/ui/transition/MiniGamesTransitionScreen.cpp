@@ -116,9 +116,10 @@ engine::Task<> MiniGamesTransitionScreen::HideAfter(int delay)
 {
     co_await engine::Delay(delay / 1000.0);
     co_await UntilActive();
-    // Another screen may have come on top meanwhile: only this one is ours to take away.
-    navigation::StackNavigator* navigator = Navigator();
-    if (navigator && navigator->Current() == this)
+    // Only this screen is ours to take away. One that came on top meanwhile, such as the next load's, keeps it until
+    // that one has gone: popped now, nothing would ever take this one away.
+    co_await engine::WaitUntil([this] { return !Navigator() || Navigator()->Current() == this; });
+    if (navigation::StackNavigator* navigator = Navigator())
         navigator->Pop();
 }
 

@@ -42,7 +42,7 @@ public:
 
     // Fire-and-forget. A second run replaces the kept action: whichever run reaches its action first runs it.
     void StartLoading(double durationInSeconds, std::function<void()> onComplete, HideOnComplete hideOnComplete);
-    // Fire-and-forget: after `delay` milliseconds and once the app is active, pops this screen if it is on top.
+    // Fire-and-forget: after `delay` milliseconds and once the app is active, pops this screen as soon as it is on top.
     void Hide(int delay);
     // Its action has not run yet: the screen is carrying the child to another scene.
     bool ActionPending() const { return _actionPending; }

@@ -59,7 +59,7 @@ TEST(GlyphInk, EveryGlyphFullyInkedIsSolidToItsEdgeWithoutBumpsOrDarkerCrossings
     auto glyphs = AllGlyphs();
     for (std::size_t g = 0; g < glyphs.size(); ++g) {
         auto glyph = DrawLetterTemplate::FromJson(PackStrokes(glyphs[g]));
-        GlyphInk ink(display, glyph, 0.01f, kLook);
+        GlyphInk ink(display, glyph, 0.01f, kLook, GlyphInk::PaintTrack(glyph, 0.01f, kLook));
         for (std::size_t s = 0; s < glyph.strokes.size(); ++s)
             for (std::size_t p = 0; p < glyph.strokes[s].points.size(); ++p)
                 ink.Reveal(s, p);

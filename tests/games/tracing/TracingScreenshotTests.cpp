@@ -64,8 +64,12 @@ TEST(TracingScreenshot, HalfwayThroughAStrokeAndFullyInked)
 {
     for (const char* glyph : {"A", "S", "10"}) {
         DrawnWorld world({1280, 720});
-        world.part->Setup({world.fingers, *world.camera, world.audio, nullptr, DrawLetterTemplate::FromJson(PackStrokes(glyph)),
-                           nullptr, DrawAudioType::Letters, false});
+        auto setup = world.part->Setup({world.fingers, *world.camera, world.audio, nullptr,
+                                        DrawLetterTemplate::FromJson(PackStrokes(glyph)), nullptr, DrawAudioType::Letters, false});
+        // The track is painted on another thread; no time passes meanwhile.
+        while (!setup.Done())
+            world.engine.Frame(0);
+        ASSERT_FALSE(setup.Failed()) << glyph;
         world.part->Launch();
         world.Run(120);
         ASSERT_TRUE(world.part->AcceptsTouches()) << glyph;

@@ -126,10 +126,18 @@ public:
 
     void Start(const std::string& glyph, bool firstLaunch = false)
     {
-        part->Setup({fingers, *camera, audio, nullptr, DrawLetterTemplate::FromJson(PackStrokes(glyph)), nullptr,
-                     DrawAudioType::Letters, firstLaunch});
+        SetUp(*part, {fingers, *camera, audio, nullptr, DrawLetterTemplate::FromJson(PackStrokes(glyph)), nullptr,
+                      DrawAudioType::Letters, firstLaunch});
         part->Launch();
         WaitForTouches();
+    }
+    // The track is painted on another thread; no time passes meanwhile.
+    void SetUp(DrawLetterPart& drawn, DrawLetterPartData data)
+    {
+        auto setup = drawn.Setup(std::move(data));
+        while (!setup.Done())
+            engine.Frame(0);
+        ASSERT_FALSE(setup.Failed());
     }
     // Lets the introduction, a praise or a stroke's dots pass until the part takes touches.
     bool WaitForTouches(int frames = 600)

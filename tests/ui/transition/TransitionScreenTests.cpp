@@ -137,7 +137,7 @@ TEST_F(TransitionTest, AnEarlyHideWaitsForTheAppAndTheLateFrameFindsTheScreenGon
     Until(1.5);
 }
 
-TEST_F(TransitionTest, AHideTakesAwayOnlyItsOwnScreen)
+TEST_F(TransitionTest, AHideTakesAwayOnlyItsOwnScreenOnceWhatCameOverItHasGone)
 {
     auto& screen = Navigator().Push<MiniGamesTransitionScreen>();
     screen.Hide(100);
@@ -145,6 +145,21 @@ TEST_F(TransitionTest, AHideTakesAwayOnlyItsOwnScreen)
     Until(0.5);
     EXPECT_EQ(Navigator().Current(), &cover);
     EXPECT_EQ(Navigator().StackSize(), 2u);
+    Navigator().Pop();
+    Frame();
+    EXPECT_EQ(Navigator().StackSize(), 0u);
+}
+
+TEST_F(TransitionTest, ALoadPushedOverOneStillHidingLeavesNoVeilBehind)
+{
+    auto& leaving = Navigator().Push<MiniGamesTransitionScreen>();
+    leaving.StartLoading(0.3, {}, HideOnComplete::Yes);
+    // Its action has run; its hide is still to come.
+    Until(0.4);
+    ASSERT_EQ(Navigator().Current(), &leaving);
+    Navigator().Push<MiniGamesTransitionScreen>().StartLoading(0.3, {}, HideOnComplete::Yes);
+    Until(2);
+    EXPECT_EQ(Navigator().Current(), nullptr);
 }
 
 TEST_F(TransitionTest, ContentTallerThanTheScreenShrinksToItsHeight)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace mibble::games::colors {
 
@@ -15,9 +16,8 @@ ColorBackgroundManager::ColorBackgroundManager(ColorLevelBackgrounds backgrounds
 {
 }
 
-const ColorLevelBackground& ColorBackgroundManager::LevelEntry() const
+const ColorLevelBackground& ColorBackgroundManager::LevelEntry(const std::string& level) const
 {
-    const auto& level = _currentLevel.Item.SelectLevel;
     auto found = std::ranges::find(_backgrounds.StagesColors, level, &ColorLevelBackground::Level);
     if (found == _backgrounds.StagesColors.end())
         throw std::out_of_range("The colour level '" + level + "' has no scenes or stage colours");
@@ -47,7 +47,12 @@ engine::Color ColorBackgroundManager::GetColorFade(const std::string& stage)
 
 const FindColorScene& ColorBackgroundManager::GetBackground(int stageIndex)
 {
-    const auto& entry = LevelEntry();
+    return std::as_const(*this).GetBackground(_currentLevel.Item.SelectLevel, stageIndex);
+}
+
+const FindColorScene& ColorBackgroundManager::GetBackground(const std::string& level, int stageIndex) const
+{
+    const auto& entry = LevelEntry(level);
     if (stageIndex < 0 || static_cast<std::size_t>(stageIndex) >= entry.BackgroundPrefabs.size())
         throw std::out_of_range("The colour level '" + entry.Level + "' has no scene " + std::to_string(stageIndex));
     return entry.BackgroundPrefabs[static_cast<std::size_t>(stageIndex)];

@@ -20,10 +20,12 @@ public:
     void SetUpCameraBackgroundColor(const std::string& stage) override;
     engine::Color GetColorFade(const std::string& stage) override;
     const FindColorScene& GetBackground(int stageIndex) override;
+    const FindColorScene& GetBackground(const std::string& level, int stageIndex) const override;
     engine::Color GetLevelColor() override;
 
 private:
-    const ColorLevelBackground& LevelEntry() const;
+    const ColorLevelBackground& LevelEntry() const { return LevelEntry(_currentLevel.Item.SelectLevel); }
+    const ColorLevelBackground& LevelEntry(const std::string& level) const;
     void SetUpCurrentColor(const std::string& stage);
 
     ColorLevelBackgrounds _backgrounds;

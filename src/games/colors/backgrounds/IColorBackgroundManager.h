@@ -15,6 +15,8 @@ public:
     virtual void SetUpCameraBackgroundColor(const std::string& stage) = 0;
     virtual engine::Color GetColorFade(const std::string& stage) = 0;
     virtual const FindColorScene& GetBackground(int stageIndex) = 0;
+    // The same for another level, which a stage still to come will play.
+    virtual const FindColorScene& GetBackground(const std::string& level, int stageIndex) const = 0;
     // The pure colour the level teaches.
     virtual engine::Color GetLevelColor() = 0;
 };

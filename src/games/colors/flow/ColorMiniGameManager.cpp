@@ -51,12 +51,12 @@ void ColorMiniGameManager::ReadyNextScene()
     // What was readied for the stage now entered stays held until that stage has laid it, one pick later.
     _loads.CancelAll();
     _entering = std::exchange(_next, {});
-    auto next = NextStage();
-    auto kind = next ? next->As<ColorMiniGameState>() : std::nullopt;
+    auto next = UpcomingStage();
+    auto kind = next ? next->stage.As<ColorMiniGameState>() : std::nullopt;
     if (!kind || *kind == ColorMiniGameState::SpeakOutLoutColor)
         return;
     try {
-        const FindColorScene& scene = _backgrounds.GetBackground(*kind == ColorMiniGameState::FirstFindColor ? 0 : 1);
+        const FindColorScene& scene = _backgrounds.GetBackground(next->level, *kind == ColorMiniGameState::FirstFindColor ? 0 : 1);
         _loads.Start(KeepPictures(FindColorScenePictures(scene)));
     } catch (const std::out_of_range&) {
         // The stage itself reports a level with no look.

@@ -64,6 +64,8 @@ engine::Task<> FigureItemScroller::Setup(content::IAssetProvider* assetProvider,
         node.SetLocalScale(1);
         node.SetActive(false);
         _items.emplace_back(card);
+        // A shape a frame: each brings its sound and picture, and all of them at once held a frame up for 70 ms.
+        co_await engine::NextFrame();
     }
 }
 

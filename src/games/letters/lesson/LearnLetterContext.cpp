@@ -32,6 +32,7 @@ engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction
             NextButtonHandler();
     });
     _lessonPause = minigame::PauseRegistration(Kit().pauseManager, *this);
+    StandAside();
     co_await LoadAssets();
     std::optional<tracing::DrawLetterTemplate> glyph;
     try {
@@ -47,7 +48,7 @@ engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction
         Kit().homeScreenProvider.SetPauseButtonStatus(true);
         co_return;
     }
-    _parts.drawLetterPart.Setup({_services.input, _services.camera, Kit().audioService, &_services.mibble, std::move(*glyph),
+    co_await _parts.drawLetterPart.Setup({_services.input, _services.camera, Kit().audioService, &_services.mibble, std::move(*glyph),
                                  _assetData->LetterPronunciation, tracing::DrawAudioType::Letters, _services.manager.FirstLaunch});
     _parts.divideLetterWordPart.Setup(_assetData);
     co_await MiniGame::StartState(std::move(finishAction));

@@ -23,6 +23,7 @@ engine::Task<> LearnNumberContext::StartState(std::function<void()> finishAction
     _nextButtonClicked = false;
     _nextClick = _nextButton->OnClick([this] { NextButtonHandler(); });
     RegisterPause(*this);
+    StandAside();
     try {
         co_await Prepare();
     } catch (const std::exception& error) {
@@ -42,7 +43,7 @@ engine::Task<> LearnNumberContext::Prepare()
     _assetData = co_await _services.assetProvider.GetAsset<content::NumberAssetData>(level.Item.SelectLevel);
     if (!_assetData)
         throw std::runtime_error("the level '" + level.Item.SelectLevel + "' has no content");
-    _drawLetterPart->Setup({_services.inputService, _services.camera, Kit().audioService, &_services.mibbleAnimationView,
+    co_await _drawLetterPart->Setup({_services.inputService, _services.camera, Kit().audioService, &_services.mibbleAnimationView,
         tracing::DrawLetterTemplate::FromJson(_assetData->DrawTemplate), _assetData->NumberPronunciation,
         tracing::DrawAudioType::Numbers, _services.gameManager.FirstLaunch});
     _countNumberPart->Setup(_assetData->Number, _assetData->NumberPronunciation);

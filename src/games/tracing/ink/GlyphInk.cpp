@@ -6,20 +6,58 @@
 
 namespace mibble::games::tracing {
 
-GlyphInk::GlyphInk(engine::IDisplay& display, DrawLetterTemplate glyph, float worldPerUnit, InkLook look)
+namespace {
+
+glm::vec2 Texels(const InkLook& look, glm::vec2 glyphPoint) { return (glyphPoint + glm::vec2(GlyphInk::kPadding)) * look.texelsPerUnit; }
+
+engine::Size PictureSize(const DrawLetterTemplate& glyph, const InkLook& look)
+{
+    glm::vec2 padded = glyph.box + glm::vec2(2 * GlyphInk::kPadding);
+    return {int(std::ceil(padded.x * look.texelsPerUnit)), int(std::ceil(padded.y * look.texelsPerUnit))};
+}
+
+engine::Brush Brush(const InkLook& look, float radius, engine::Color color)
+{
+    float pixels = radius * look.texelsPerUnit;
+    // A pixel and a half of soft edge: smooth at any size, never blurry.
+    return {color, pixels, std::max(0.0f, 1.0f - 1.5f / pixels)};
+}
+
+} // namespace
+
+std::shared_ptr<engine::PaintableTexture> GlyphInk::PaintTrack(const DrawLetterTemplate& glyph, float worldPerUnit, const InkLook& look)
+{
+    auto track = std::make_shared<engine::PaintableTexture>(PictureSize(glyph, look), engine::Color{0, 0, 0, 0},
+                                                            look.texelsPerUnit / worldPerUnit);
+    float ink = glyph.strokeWidth / 2;
+    // Every rim first, so that no rim runs across another stroke's track.
+    for (float radius : {ink + look.trackMargin + look.rimWidth, ink + look.trackMargin}) {
+        auto brush = Brush(look, radius, radius > ink + look.trackMargin ? look.trackRim : look.track);
+        for (const auto& stroke : glyph.strokes) {
+            track->BeginStroke(Texels(look, stroke.points.front()), brush);
+            for (auto point : stroke.points)
+                track->StrokeTo(Texels(look, point), brush);
+            track->Stamp(Texels(look, stroke.points.back()), brush);
+        }
+    }
+    return track;
+}
+
+GlyphInk::GlyphInk(engine::IDisplay& display, DrawLetterTemplate glyph, float worldPerUnit, InkLook look,
+                   std::shared_ptr<engine::PaintableTexture> track)
     : _glyph(std::move(glyph))
     , _worldPerUnit(worldPerUnit)
     , _look(look)
+    , _track(std::move(track))
 {
-    glm::vec2 padded = _glyph.box + glm::vec2(2 * kPadding);
-    engine::Size size{int(std::ceil(padded.x * _look.texelsPerUnit)), int(std::ceil(padded.y * _look.texelsPerUnit))};
-    float pixelsPerWorldUnit = _look.texelsPerUnit / _worldPerUnit;
-    _track = std::make_unique<engine::PaintableTexture>(display, size, engine::Color{0, 0, 0, 0}, pixelsPerWorldUnit);
-    _ink = std::make_unique<engine::PaintableTexture>(display, size, engine::Color{0, 0, 0, 0}, pixelsPerWorldUnit);
+    _track->Show(display);
+    _ink = std::make_unique<engine::PaintableTexture>(display, PictureSize(_glyph, _look), engine::Color{0, 0, 0, 0},
+                                                      _look.texelsPerUnit / _worldPerUnit);
     for (const auto& stroke : _glyph.strokes)
         _revealed.emplace_back(stroke.points.size(), false);
-    PaintTrack();
 }
+
+glm::vec2 GlyphInk::ToTexels(glm::vec2 glyphPoint) const { return Texels(_look, glyphPoint); }
 
 void GlyphInk::Awake()
 {
@@ -38,20 +76,13 @@ glm::vec2 GlyphInk::ToLocal(glm::vec2 p) const
     return {(p.x - _glyph.box.x / 2) * _worldPerUnit, (_glyph.box.y / 2 - p.y) * _worldPerUnit};
 }
 
-engine::Brush GlyphInk::Brush(float radius, engine::Color color) const
-{
-    float pixels = radius * _look.texelsPerUnit;
-    // A pixel and a half of soft edge: smooth at any size, never blurry.
-    return {color, pixels, std::max(0.0f, 1.0f - 1.5f / pixels)};
-}
-
 void GlyphInk::PaintPiece(engine::PaintableTexture& texture, std::size_t stroke, std::size_t point, float radius,
                           engine::Color color)
 {
     const auto& points = _glyph.strokes[stroke].points;
     glm::vec2 from = ToTexels(points[point]);
     glm::vec2 to = point + 1 < points.size() ? ToTexels(points[point + 1]) : from;
-    auto brush = Brush(radius, color);
+    auto brush = Brush(_look, radius, color);
     // A piece that carries on from the one painted last goes on with its stroke rather than stamping again.
     bool carriesOn = &texture == _ink.get() && _inkRun == std::pair{stroke, point};
     if (!carriesOn)
@@ -62,21 +93,6 @@ void GlyphInk::PaintPiece(engine::PaintableTexture& texture, std::size_t stroke,
         texture.Stamp(to, brush);
     if (&texture == _ink.get())
         _inkRun = {stroke, point + 1};
-}
-
-void GlyphInk::PaintTrack()
-{
-    float ink = _glyph.strokeWidth / 2;
-    // Every rim first, so that no rim runs across another stroke's track.
-    for (float radius : {ink + _look.trackMargin + _look.rimWidth, ink + _look.trackMargin}) {
-        auto brush = Brush(radius, radius > ink + _look.trackMargin ? _look.trackRim : _look.track);
-        for (const auto& stroke : _glyph.strokes) {
-            _track->BeginStroke(ToTexels(stroke.points.front()), brush);
-            for (auto point : stroke.points)
-                _track->StrokeTo(ToTexels(point), brush);
-            _track->Stamp(ToTexels(stroke.points.back()), brush);
-        }
-    }
 }
 
 void GlyphInk::Reveal(std::size_t stroke, std::size_t point)

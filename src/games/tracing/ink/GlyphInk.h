@@ -29,8 +29,13 @@ public:
     // Glyph units of room around the box, as strokes may touch its edge and the track reaches past them.
     static constexpr float kPadding = 16;
 
+    // The glyph's track, painted in memory: the slow part of a glyph's start, and safe away from the frame thread.
     // `worldPerUnit`: world units of one glyph unit at the glyph's own scale of 1.
-    GlyphInk(engine::IDisplay& display, DrawLetterTemplate glyph, float worldPerUnit, InkLook look);
+    static std::shared_ptr<engine::PaintableTexture> PaintTrack(const DrawLetterTemplate& glyph, float worldPerUnit, const InkLook& look);
+
+    // `track` is what PaintTrack painted for the same glyph, scale and look.
+    GlyphInk(engine::IDisplay& display, DrawLetterTemplate glyph, float worldPerUnit, InkLook look,
+             std::shared_ptr<engine::PaintableTexture> track);
 
     const DrawLetterTemplate& Glyph() const { return _glyph; }
     // A glyph point in the glyph node's local space (y up, centred on the box).
@@ -43,7 +48,7 @@ public:
     float Coverage() const;
 
     // Texture pixels of a glyph point in the pictures.
-    glm::vec2 ToTexels(glm::vec2 glyphPoint) const { return (glyphPoint + glm::vec2(kPadding)) * _look.texelsPerUnit; }
+    glm::vec2 ToTexels(glm::vec2 glyphPoint) const;
 
     const engine::PaintableTexture& InkPicture() const { return *_ink; }
     const engine::PaintableTexture& TrackPicture() const { return *_track; }
@@ -55,14 +60,13 @@ protected:
 private:
     void PaintPiece(engine::PaintableTexture& texture, std::size_t stroke, std::size_t point, float radius,
                     engine::Color color);
-    void PaintTrack();
     void Repaint();
-    engine::Brush Brush(float radius, engine::Color color) const;
 
     DrawLetterTemplate _glyph;
     float _worldPerUnit;
     InkLook _look;
-    std::unique_ptr<engine::PaintableTexture> _track, _ink;
+    std::shared_ptr<engine::PaintableTexture> _track;
+    std::unique_ptr<engine::PaintableTexture> _ink;
     std::vector<std::vector<bool>> _revealed;
     engine::Weak<engine::SpriteRenderer> _trackView, _inkView;
     bool _repaint = false;

@@ -20,8 +20,10 @@ DrawLetterPart::DrawLetterPart(DrawLetterPartParts parts, GlyphKit kit, bool isT
 {
 }
 
-void DrawLetterPart::Setup(DrawLetterPartData data)
+engine::Task<> DrawLetterPart::Setup(DrawLetterPartData data)
 {
+    auto track = co_await engine::OffFrame<std::shared_ptr<engine::PaintableTexture>>(
+        [glyph = data.prefab, worldPerUnit = _kit.worldPerUnit, look = _kit.look] { return GlyphInk::PaintTrack(glyph, worldPerUnit, look); });
     _data.emplace(std::move(data));
     _audioManager.Setup(_data->audioService, _data->AudioType);
     _audioManager.LoadAudioSources(_data->pronunciation);
@@ -39,7 +41,7 @@ void DrawLetterPart::Setup(DrawLetterPartData data)
 
     if (auto* card = _parts.card)
         card->SetSize((_data->prefab.box + glm::vec2(2 * CardMargin)) * _kit.worldPerUnit);
-    auto& letter = BuildGlyph(_parts.letterSpawnPoint, _data->prefab, _kit);
+    auto& letter = BuildGlyph(_parts.letterSpawnPoint, _data->prefab, _kit, std::move(track));
     _letter = letter;
     _paths.clear();
     for (auto* path : letter.DrawPaths()) {

@@ -35,8 +35,9 @@ public:
 
     DrawLetterPart(DrawLetterPartParts parts, GlyphKit kit, bool isTablet);
 
-    // Once, before Launch. Throws when the glyph cannot be traced.
-    void Setup(DrawLetterPartData data);
+    // Once, before Launch. The glyph's track is painted away from the frame thread first, which takes a few frames.
+    // Throws when the glyph cannot be traced.
+    engine::Task<> Setup(DrawLetterPartData data);
     void Launch();
     bool IsComplete() const { return _isComplete; }
     // Silences and releases every sound and stops listening to touches; safe to call again.

@@ -27,10 +27,11 @@ std::vector<DrawPath*> DrawLetterGlyph::DrawPaths() const
     return paths;
 }
 
-DrawLetterGlyph& BuildGlyph(engine::Node& parent, const DrawLetterTemplate& glyph, const GlyphKit& kit)
+DrawLetterGlyph& BuildGlyph(engine::Node& parent, const DrawLetterTemplate& glyph, const GlyphKit& kit,
+                            std::shared_ptr<engine::PaintableTexture> track)
 {
     auto& root = parent.AddChild("Glyph");
-    auto& ink = root.Add<GlyphInk>(kit.display, glyph, kit.worldPerUnit, kit.look);
+    auto& ink = root.Add<GlyphInk>(kit.display, glyph, kit.worldPerUnit, kit.look, std::move(track));
     int stride = std::max(1, int(std::lround(kit.dotEvery / std::max(1.0f, glyph.spacing))));
     std::vector<DrawPath*> paths;
     for (std::size_t s = 0; s < glyph.strokes.size(); ++s) {

@@ -33,7 +33,8 @@ struct GlyphKit {
     float worldPerUnit = 0.0078f;
 };
 
-// Builds the glyph under `parent`, centred on it.
-DrawLetterGlyph& BuildGlyph(engine::Node& parent, const DrawLetterTemplate& glyph, const GlyphKit& kit);
+// Builds the glyph under `parent`, centred on it, around the track GlyphInk::PaintTrack painted for it with the kit's look.
+DrawLetterGlyph& BuildGlyph(engine::Node& parent, const DrawLetterTemplate& glyph, const GlyphKit& kit,
+                            std::shared_ptr<engine::PaintableTexture> track);
 
 } // namespace mibble::games::tracing
