@@ -4,6 +4,7 @@
 #include "platform/speech/WordDecoder.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -121,6 +122,9 @@ void SpeechWorker::Run(std::filesystem::path modelFolder)
                 listening = 0;
                 decoder.reset();
                 loaded = false;
+                // The model was made on this thread, in its own part of the heap: give the pages back, or each
+                // load after the first takes fresh ones.
+                malloc_trim(0);
             } else if (auto& audio = std::get<Audio>(job); audio.generation == listening && listening == _generation) {
                 for (auto& utterance : gate.Feed(audio.samples)) {
                     auto heard = decoder->Judge(utterance);
