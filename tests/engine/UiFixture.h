@@ -39,6 +39,11 @@ public:
         ++textures;
         return std::make_shared<FakeTexture>(Size{image.width, image.height});
     }
+    std::shared_ptr<ITexture> CreateReducedTexture(const Image&, Size logical) override
+    {
+        ++textures;
+        return std::make_shared<FakeTexture>(logical);
+    }
     void UpdateTexture(ITexture&, const Image&) override {}
     std::shared_ptr<ITexture> CreateTarget(Size s) override { return std::make_shared<FakeTexture>(s); }
     void SetTarget(ITexture*) override {}

@@ -5,6 +5,9 @@
 #include "engine/ports/Images.h"
 #include "engine/tasks/Waits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 #include <set>
 #include <utility>
 
@@ -44,13 +47,101 @@ Image HalfSize(const Image& image)
     return out;
 }
 
+// True when each row is one colour throughout, as a sky's gradient is.
+bool RowsOfOneColour(const Image& image)
+{
+    const std::size_t row = std::size_t(image.width) * 4;
+    for (std::size_t start = 0; start < image.pixels.size(); start += row)
+        for (std::size_t i = start + 4; i < start + row; ++i)
+            if (image.pixels[i] != image.pixels[i - 4])
+                return false;
+    return true;
+}
+
+// The first two columns: stretched across the picture's width they draw what the whole would, and two keep the
+// halving's weighting.
+Image TwoColumns(const Image& image)
+{
+    Image out{2, image.height, {}};
+    out.pixels.reserve(std::size_t(image.height) * 8);
+    const std::size_t row = std::size_t(image.width) * 4;
+    for (std::size_t start = 0; start < image.pixels.size(); start += row)
+        out.pixels.insert(out.pixels.end(), image.pixels.begin() + std::ptrdiff_t(start), image.pixels.begin() + std::ptrdiff_t(start + 8));
+    return out;
+}
+
+// Shrunk to `to` (no larger on either side), each pixel the average of the area it covers, weighted by cover as
+// the halving is: one pass along the rows, then one down the columns.
+struct Tap {
+    int first;
+    std::vector<float> weights;
+};
+
+std::vector<Tap> Taps(int from, int to)
+{
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    const double step = double(from) / to;
+    for (int o = 0; o < to; ++o) {
+        double start = o * step, end = start + step;
+        auto& tap = taps[std::size_t(o)];
+        tap.first = int(start);
+        for (int i = tap.first; i < std::min(from, int(std::ceil(end))); ++i)
+            tap.weights.push_back(float((std::min(end, i + 1.0) - std::max(start, double(i))) / step));
+    }
+    return taps;
+}
+
+Image Shrink(const Image& image, Size to)
+{
+    auto across = Taps(image.width, to.width), down = Taps(image.height, to.height);
+    // Colour times cover, and cover, for each row of the picture at the new width.
+    std::vector<float> rows(std::size_t(to.width) * std::size_t(image.height) * 4);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < to.width; ++x) {
+            float* o = &rows[(std::size_t(y) * std::size_t(to.width) + std::size_t(x)) * 4];
+            const auto& tap = across[std::size_t(x)];
+            for (std::size_t k = 0; k < tap.weights.size(); ++k) {
+                const std::uint8_t* p = &image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(tap.first) + k) * 4];
+                float cover = tap.weights[k] * p[3];
+                for (int c = 0; c < 3; ++c)
+                    o[c] += cover * p[c];
+                o[3] += cover;
+            }
+        }
+    Image out{to.width, to.height, std::vector<std::uint8_t>(std::size_t(to.width) * std::size_t(to.height) * 4)};
+    for (int y = 0; y < to.height; ++y)
+        for (int x = 0; x < to.width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            const auto& tap = down[std::size_t(y)];
+            for (std::size_t k = 0; k < tap.weights.size(); ++k) {
+                const float* p = &rows[((std::size_t(tap.first) + k) * std::size_t(to.width) + std::size_t(x)) * 4];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += tap.weights[k] * p[c];
+            }
+            std::uint8_t* o = &out.pixels[(std::size_t(y) * std::size_t(to.width) + std::size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                o[c] = std::uint8_t(sum[3] > 0 ? std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L) : 0);
+            o[3] = std::uint8_t(std::clamp(std::lround(sum[3]), 0L, 255L));
+        }
+    return out;
+}
+
 } // namespace
 
-// A picture as it goes to the display: halved where the screen never shows it whole.
+// A picture as it goes to the display: halved where the screen never shows it whole, shrunk where it is only drawn
+// small, and narrowed to a column where its rows are each of one colour.
 struct Pictures::Decoded {
     Image image;
     Size whole;
     bool reduced;
+    bool fitted = false;
+};
+
+// What the screen shows of a picture: whether it halves pictures, and the most pixels it draws a fitted one over.
+struct Pictures::Sizing {
+    bool display;
+    bool halve;
+    glm::vec2 most;
 };
 
 Pictures::Pictures(IFileSystem& files, IImageCodec& codec, IDisplay* display, std::filesystem::path root)
@@ -68,17 +159,48 @@ std::filesystem::path Pictures::Resolve(const std::string& path) const
 
 bool Pictures::Exists(const std::string& path) { return _files.Exists(Resolve(path)); }
 
-Pictures::Decoded Pictures::Decode(IImageCodec& codec, const IDisplay* display, std::span<const std::uint8_t> bytes)
+Pictures::Sizing Pictures::SizingFor(glm::vec2 fit) const
+{
+    Sizing sizing{_display != nullptr, _display && _display->PictureScale() <= 0.5f, {}};
+    // Pictures are drawn at twice their laid-out size, and a screen keeps the share of that it can show: a fitted
+    // one keeps the same share of its place, so it is as sharp as every other picture on any screen.
+    if (_display && fit.x > 0 && fit.y > 0)
+        sizing.most = fit * (2 * _display->PictureScale());
+    return sizing;
+}
+
+Pictures::Decoded Pictures::Decode(IImageCodec& codec, const Sizing& sizing, std::span<const std::uint8_t> bytes)
 {
     Image image = codec.Decode(bytes);
     Size whole{image.width, image.height};
-    if (display && display->PictureScale() <= 0.5f && image.width >= 64 && image.height >= 64)
+    if (sizing.display && image.width > 2 && RowsOfOneColour(image)) {
+        image = TwoColumns(image);
+        if (sizing.halve && whole.height >= 64)
+            image = HalfSize(image);
+        return {std::move(image), whole, true};
+    }
+    bool halve = sizing.halve && whole.width >= 64 && whole.height >= 64;
+    if (sizing.most.x > 0) {
+        float scale = std::min(sizing.most.x / float(whole.width), sizing.most.y / float(whole.height));
+        Size shrunk{std::max(1, int(std::ceil(float(whole.width) * scale))), std::max(1, int(std::ceil(float(whole.height) * scale)))};
+        Size kept = halve ? Size{whole.width / 2, whole.height / 2} : whole;
+        if (shrunk.width < kept.width && shrunk.height < kept.height)
+            return {Shrink(image, shrunk), whole, true, true};
+    }
+    if (halve)
         return {HalfSize(image), whole, true};
     return {std::move(image), whole, false};
 }
 
-std::shared_ptr<ITexture> Pictures::Hold(const std::filesystem::path& file, Decoded decoded)
+std::shared_ptr<ITexture> Pictures::Hold(const std::filesystem::path& file, const std::string& key, Decoded decoded)
 {
+    // A place the picture fits whole holds the whole picture, shared with everyone else who loads it.
+    const std::string whole = file.string();
+    if (!decoded.fitted)
+        if (auto held = _textures[whole].lock()) {
+            _textures[key] = held;
+            return held;
+        }
     std::shared_ptr<ITexture> texture;
     if (!_display)
         texture = std::make_shared<SizeOnly>(decoded.whole);
@@ -86,44 +208,44 @@ std::shared_ptr<ITexture> Pictures::Hold(const std::filesystem::path& file, Deco
         texture = _display->CreateReducedTexture(decoded.image, decoded.whole);
     else
         texture = _display->CreateTexture(decoded.image);
-    _textures[file.string()] = texture;
+    _textures[key] = texture;
+    if (!decoded.fitted)
+        _textures[whole] = texture;
     return texture;
 }
 
-SpriteRef Pictures::Load(const std::string& path, float pixelsPerUnit, glm::vec2 pivot)
+namespace {
+// A fitted picture is held apart from the whole one: the game may want it large while a tile shows it small.
+std::string Key(const std::filesystem::path& file, glm::vec2 fit)
+{
+    return fit.x > 0 && fit.y > 0 ? fmt::format("{} {}x{}", file.string(), fit.x, fit.y) : file.string();
+}
+} // namespace
+
+SpriteRef Pictures::LoadFitted(const std::string& path, glm::vec2 fit, float pixelsPerUnit, glm::vec2 pivot)
 {
     auto file = Resolve(path);
-    std::shared_ptr<ITexture> texture = _textures[file.string()].lock();
+    auto key = Key(file, fit);
+    std::shared_ptr<ITexture> texture = _textures[key].lock();
     if (!texture)
-        texture = Hold(file, Decode(_codec, _display, _files.Read(file)));
+        texture = Hold(file, key, Decode(_codec, SizingFor(fit), _files.Read(file)));
     return MakeSprite(texture, path, pixelsPerUnit, pivot);
 }
 
-Task<SpriteRef> Pictures::LoadSoon(std::string path, float pixelsPerUnit, glm::vec2 pivot)
-{
-    auto file = Resolve(path);
-    if (_textures[file.string()].expired()) {
-        // Read here, since the file port is the frame thread's; only the decoding goes away.
-        auto bytes = std::make_shared<std::vector<std::uint8_t>>(_files.Read(file));
-        auto decoded = co_await OffFrame<std::shared_ptr<Decoded>>(
-            [codec = &_codec, display = _display, bytes] { return std::make_shared<Decoded>(Decode(*codec, display, *bytes)); });
-        // Another load may have brought it in meanwhile.
-        if (_textures[file.string()].expired())
-            co_return MakeSprite(Hold(file, std::move(*decoded)), path, pixelsPerUnit, pivot);
-    }
-    co_return Load(path, pixelsPerUnit, pivot);
-}
+SpriteRef Pictures::Load(const std::string& path, float pixelsPerUnit, glm::vec2 pivot) { return LoadFitted(path, {}, pixelsPerUnit, pivot); }
 
-std::vector<std::filesystem::path> Pictures::Missing(const std::vector<std::string>& paths, std::vector<std::vector<std::uint8_t>>& bytes)
+std::vector<Pictures::Wanted> Pictures::Missing(const std::vector<std::string>& paths, glm::vec2 fit,
+                                                std::vector<std::vector<std::uint8_t>>& bytes)
 {
     // Files are read here, in order; only the decoding goes to other threads, and the display is only touched here.
-    std::vector<std::filesystem::path> missing;
+    std::vector<Wanted> missing;
     std::set<std::string> seen;
     for (auto& path : paths) {
         auto file = Resolve(path);
-        if (_textures[file.string()].expired() && seen.insert(file.string()).second) {
+        auto key = Key(file, fit);
+        if (_textures[key].expired() && seen.insert(key).second) {
             bytes.push_back(_files.Read(file));
-            missing.push_back(file);
+            missing.push_back({file, key});
         }
     }
     return missing;
@@ -132,14 +254,15 @@ std::vector<std::filesystem::path> Pictures::Missing(const std::vector<std::stri
 std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot)
 {
     std::vector<std::vector<std::uint8_t>> bytes;
-    auto missing = Missing(paths, bytes);
+    auto missing = Missing(paths, {}, bytes);
+    auto sizing = SizingFor({});
     std::vector<Decoded> decoded(missing.size());
-    auto failures = SideBySide(missing.size(), [&](std::size_t i) { decoded[i] = Decode(_codec, _display, std::exchange(bytes[i], {})); });
+    auto failures = SideBySide(missing.size(), [&](std::size_t i) { decoded[i] = Decode(_codec, sizing, std::exchange(bytes[i], {})); });
     std::vector<std::shared_ptr<ITexture>> held;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         if (failures[i])
             std::rethrow_exception(failures[i]);
-        held.push_back(Hold(missing[i], std::move(decoded[i])));
+        held.push_back(Hold(missing[i].file, missing[i].key, std::move(decoded[i])));
     }
     std::vector<SpriteRef> sprites;
     for (auto& path : paths)
@@ -147,28 +270,28 @@ std::vector<SpriteRef> Pictures::LoadAll(const std::vector<std::string>& paths, 
     return sprites;
 }
 
-Task<std::vector<SpriteRef>> Pictures::LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot)
+Task<std::vector<SpriteRef>> Pictures::LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot, glm::vec2 fit)
 {
     auto bytes = std::make_shared<std::vector<std::vector<std::uint8_t>>>();
-    auto missing = Missing(paths, *bytes);
-    auto decoded = co_await OffFrame<std::shared_ptr<std::vector<Decoded>>>([codec = &_codec, display = _display, bytes] {
+    auto missing = Missing(paths, fit, *bytes);
+    auto decoded = co_await OffFrame<std::shared_ptr<std::vector<Decoded>>>([codec = &_codec, sizing = SizingFor(fit), bytes] {
         auto pictures = std::make_shared<std::vector<Decoded>>();
         for (auto& picture : *bytes)
-            pictures->push_back(Decode(*codec, display, std::exchange(picture, {})));
+            pictures->push_back(Decode(*codec, sizing, std::exchange(picture, {})));
         return pictures;
     });
     std::vector<SpriteRef> held;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         // Loaded meanwhile by someone who could not wait.
-        if (!_textures[missing[i].string()].expired())
+        if (!_textures[missing[i].key].expired())
             continue;
-        held.push_back(MakeSprite(Hold(missing[i], std::move((*decoded)[i])), missing[i].string(), pixelsPerUnit, pivot));
+        held.push_back(MakeSprite(Hold(missing[i].file, missing[i].key, std::move((*decoded)[i])), missing[i].file.string(), pixelsPerUnit, pivot));
         if (i + 1 < missing.size())
             co_await NextFrame();
     }
     std::vector<SpriteRef> sprites;
     for (auto& path : paths)
-        sprites.push_back(Load(path, pixelsPerUnit, pivot));
+        sprites.push_back(LoadFitted(path, fit, pixelsPerUnit, pivot));
     co_return sprites;
 }
 

@@ -26,21 +26,28 @@ public:
     // The same for several pictures, those not yet held decoded side by side: a screen's backdrop is most of its
     // start. Throws for the first that is missing or broken.
     std::vector<SpriteRef> LoadAll(const std::vector<std::string>& paths, float pixelsPerUnit, glm::vec2 pivot);
-    // The same, decoded on another thread while frames go on (a tile that scrolls into view).
-    Task<SpriteRef> LoadSoon(std::string path, float pixelsPerUnit = 100, glm::vec2 pivot = {0.5f, 0.5f});
     // Several, decoded on a helper thread while frames go on, then made ready to draw one a frame: for pictures
-    // wanted a little later, such as the next stage's. The caller holds what it returns until they are laid.
-    Task<std::vector<SpriteRef>> LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot);
+    // wanted a little later, such as the next stage's or a tile's that scrolls into view. The caller holds what it
+    // returns until they are laid. Pictures only ever drawn within `fit` (laid-out points, keeping their shape) keep
+    // no more pixels than the largest screen shows there; their sprites are as big as the whole picture's.
+    Task<std::vector<SpriteRef>> LoadAhead(std::vector<std::string> paths, float pixelsPerUnit, glm::vec2 pivot, glm::vec2 fit = {});
     bool Exists(const std::string& path);
     const std::filesystem::path& Root() const { return _root; }
 
 private:
     struct Decoded;
+    struct Sizing;
+    struct Wanted {
+        std::filesystem::path file;
+        std::string key;
+    };
     std::filesystem::path Resolve(const std::string& path) const;
-    static Decoded Decode(IImageCodec& codec, const IDisplay* display, std::span<const std::uint8_t> bytes);
-    // The files of `paths` not yet held, each once, and their bytes.
-    std::vector<std::filesystem::path> Missing(const std::vector<std::string>& paths, std::vector<std::vector<std::uint8_t>>& bytes);
-    std::shared_ptr<ITexture> Hold(const std::filesystem::path& file, Decoded decoded);
+    Sizing SizingFor(glm::vec2 fit) const;
+    static Decoded Decode(IImageCodec& codec, const Sizing& sizing, std::span<const std::uint8_t> bytes);
+    // The files of `paths` not yet held at `fit`, each once, and their bytes.
+    std::vector<Wanted> Missing(const std::vector<std::string>& paths, glm::vec2 fit, std::vector<std::vector<std::uint8_t>>& bytes);
+    std::shared_ptr<ITexture> Hold(const std::filesystem::path& file, const std::string& key, Decoded decoded);
+    SpriteRef LoadFitted(const std::string& path, glm::vec2 fit, float pixelsPerUnit, glm::vec2 pivot);
 
     IFileSystem& _files;
     IImageCodec& _codec;

@@ -36,6 +36,9 @@ public:
     // begins anew. Failures, a word it cannot know among them, come back as Error messages, never as throws.
     virtual void Start(std::string expectedWord, std::vector<std::string> vocabulary) = 0;
     virtual void Stop() = 0;
+    // Nothing will listen for a while (the scene that listened is gone): a back end may let its model go, to load
+    // it again at the next Start.
+    virtual void Rest() {}
     // The messages since the last poll, oldest first.
     virtual std::vector<RecognitionMessage> Poll() = 0;
 };

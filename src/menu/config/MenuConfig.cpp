@@ -39,7 +39,7 @@ void AddPictures(engine::IFileSystem& files, const std::filesystem::path& root, 
 
 } // namespace
 
-engine::Task<engine::SpriteRef> SpriteDictionary::Find(std::string name, NameMatch match) const
+engine::Task<engine::SpriteRef> SpriteDictionary::Find(std::string name, NameMatch match, glm::vec2 fit) const
 {
     if (!_pictures)
         co_return nullptr;
@@ -48,7 +48,7 @@ engine::Task<engine::SpriteRef> SpriteDictionary::Find(std::string name, NameMat
         found = std::ranges::find_if(_paths, [&](auto& entry) { return Lower(entry.first) == Lower(name); });
     if (found == _paths.end())
         co_return nullptr;
-    co_return co_await _pictures->LoadSoon(found->second);
+    co_return (co_await _pictures->LoadAhead({found->second}, 100, {0.5f, 0.5f}, fit)).front();
 }
 
 MenuConfig LoadMenuConfig(engine::IFileSystem& files, engine::Pictures& pictures)

@@ -50,8 +50,9 @@ public:
         : _pictures(&pictures), _paths(std::move(paths))
     {
     }
-    // None when no picture has that name. Decoded away from the frame thread: tiles ask while scrolling.
-    engine::Task<engine::SpriteRef> Find(std::string name, NameMatch match) const;
+    // None when no picture has that name. Decoded away from the frame thread: tiles ask while scrolling. The picture
+    // keeps no more pixels than its place, `fit`, shows.
+    engine::Task<engine::SpriteRef> Find(std::string name, NameMatch match, glm::vec2 fit) const;
 
 private:
     engine::Pictures* _pictures = nullptr;

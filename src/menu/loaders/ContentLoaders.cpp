@@ -2,6 +2,7 @@
 
 #include "content/order/IGameContentOrderProvider.h"
 #include "engine/core/Log.h"
+#include "menu/rows/TileTemplates.h"
 #include "minigame/progress/IMiniGameSaver.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ engine::Task<std::shared_ptr<MainMenuButtonItem>> ContentLoader::LoadItem(int bu
     // Before any wait, so that the recommended row, built next, already finds the levels shown.
     _saver.InitProgress({_rules.game, item->Level, 0});
     if (_rules.configPicture)
-        item->Sprite = co_await _config->SpriteDictionary.Find(item->Level, *_rules.configPicture);
+        item->Sprite = co_await _config->SpriteDictionary.Find(item->Level, *_rules.configPicture, TilePictureBox(_rules.game));
 
     bool present = true;
     if (_rules.presence) {

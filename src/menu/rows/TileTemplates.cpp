@@ -105,25 +105,44 @@ MainMenuButton Template(Game game, Look look, const ui::ScreenKit& kit, engine::
     return {game, ui::CellTemplate{kTileSize, build}};
 }
 
+// The letter and number pictures are whole tiles; the others stand on a plate, the word pictures over a hill that
+// carries their name.
+Look LookOf(Game game)
+{
+    switch (game) {
+    case Game::AnimalMiniGame:
+    case Game::FruitsAndVegetablesMiniGame: return {Back::Plate, colors::White, Hill::Caption, {36, 58, 10}, true};
+    case Game::HouseMiniGame: return {Back::Plate, colors::CoralTint, Hill::None, {28, 22, 22}, true};
+    case Game::ProfessionsMiniGame: return {Back::Plate, colors::PlumTint, Hill::None, {28, 22, 22}, true};
+    case Game::ColorMiniGame: return {Back::Plate, colors::White, Hill::None, {28, 22, 22}, true};
+    case Game::FigureMiniGame: return {Back::Plate, colors::SkyTint, Hill::None, {40, 30, 30}, false};
+    case Game::Recommended: return {Back::Plate, colors::SunTint, Hill::None, {40, 30, 30}, false};
+    case Game::LetterMiniGame:
+    case Game::NumberMiniGame: break;
+    }
+    return {Back::None, colors::White, Hill::None, {0, 0, 0}, false};
+}
+
 } // namespace
+
+glm::vec2 TilePictureBox(Game game)
+{
+    glm::vec3 inset = LookOf(game).inset;
+    return kTileSize - glm::vec2(2 * inset.x, inset.y + inset.z);
+}
 
 std::vector<MainMenuButton> TileTemplates(const ui::ScreenKit& kit, engine::TweenRunner& tweens)
 {
-    // The letter and number pictures are whole tiles; the others stand on a plate, the word pictures over a hill
-    // that carries their name.
-    const Look whole{Back::None, colors::White, Hill::None, {0, 0, 0}, false};
-    const Look word{Back::Plate, colors::White, Hill::Caption, {36, 58, 10}, true};
-    const Look loadingPlate{Back::Plate, colors::White, Hill::None, {28, 22, 22}, true};
     return {
-        Template<AnimalMenuContentButton>(Game::AnimalMiniGame, word, kit, tweens),
-        Template<FruitsAndVegetablesContentButton>(Game::FruitsAndVegetablesMiniGame, word, kit, tweens),
-        Template<HouseContentButton>(Game::HouseMiniGame, {Back::Plate, colors::CoralTint, Hill::None, {28, 22, 22}, true}, kit, tweens),
-        Template<ProfessionsContentButton>(Game::ProfessionsMiniGame, {Back::Plate, colors::PlumTint, Hill::None, {28, 22, 22}, true}, kit, tweens),
-        Template<ColorContentButton>(Game::ColorMiniGame, loadingPlate, kit, tweens),
-        Template<FigureContentButton>(Game::FigureMiniGame, {Back::Plate, colors::SkyTint, Hill::None, {40, 30, 30}, false}, kit, tweens),
-        Template<LetterContentButton>(Game::LetterMiniGame, whole, kit, tweens),
-        Template<NumberMenuContentButton>(Game::NumberMiniGame, whole, kit, tweens),
-        Template<RecommendedMenuContentButton>(Game::Recommended, {Back::Plate, colors::SunTint, Hill::None, {40, 30, 30}, false}, kit, tweens),
+        Template<AnimalMenuContentButton>(Game::AnimalMiniGame, LookOf(Game::AnimalMiniGame), kit, tweens),
+        Template<FruitsAndVegetablesContentButton>(Game::FruitsAndVegetablesMiniGame, LookOf(Game::FruitsAndVegetablesMiniGame), kit, tweens),
+        Template<HouseContentButton>(Game::HouseMiniGame, LookOf(Game::HouseMiniGame), kit, tweens),
+        Template<ProfessionsContentButton>(Game::ProfessionsMiniGame, LookOf(Game::ProfessionsMiniGame), kit, tweens),
+        Template<ColorContentButton>(Game::ColorMiniGame, LookOf(Game::ColorMiniGame), kit, tweens),
+        Template<FigureContentButton>(Game::FigureMiniGame, LookOf(Game::FigureMiniGame), kit, tweens),
+        Template<LetterContentButton>(Game::LetterMiniGame, LookOf(Game::LetterMiniGame), kit, tweens),
+        Template<NumberMenuContentButton>(Game::NumberMiniGame, LookOf(Game::NumberMiniGame), kit, tweens),
+        Template<RecommendedMenuContentButton>(Game::Recommended, LookOf(Game::Recommended), kit, tweens),
     };
 }
 

@@ -15,6 +15,9 @@ namespace mibble::menu {
 
 inline constexpr glm::vec2 kTileSize{240, 208};
 
+// The place a topic's tile draws its picture in, keeping the picture's shape.
+glm::vec2 TilePictureBox(content::Game game);
+
 // One template per topic and one for the recommended row.
 std::vector<MainMenuButton> TileTemplates(const ui::ScreenKit& kit, engine::TweenRunner& tweens);
 

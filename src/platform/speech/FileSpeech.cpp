@@ -30,6 +30,12 @@ void FileSpeech::Stop()
     _worker.Stop();
 }
 
+void FileSpeech::Rest()
+{
+    Stop();
+    _worker.Rest();
+}
+
 void FileSpeech::Say(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -12,6 +12,7 @@ public:
 
     void Start(std::string expectedWord, std::vector<std::string> vocabulary) override;
     void Stop() override;
+    void Rest() override;
     std::vector<engine::RecognitionMessage> Poll() override { return _worker.Poll(); }
 
     // Plays a sound file into the microphone, with the room's quiet around it. Throws MediaError on a file

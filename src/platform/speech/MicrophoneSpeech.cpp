@@ -68,6 +68,12 @@ void MicrophoneSpeech::Stop()
     _worker.Stop();
 }
 
+void MicrophoneSpeech::Rest()
+{
+    Stop();
+    _worker.Rest();
+}
+
 void MicrophoneSpeech::Close()
 {
     if (_device != 0)

@@ -16,6 +16,7 @@ public:
 
     void Start(std::string expectedWord, std::vector<std::string> vocabulary) override;
     void Stop() override;
+    void Rest() override;
     std::vector<engine::RecognitionMessage> Poll() override { return _worker.Poll(); }
 
 private:

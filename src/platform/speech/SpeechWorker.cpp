@@ -4,6 +4,7 @@
 #include "platform/speech/WordDecoder.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -40,6 +41,14 @@ void SpeechWorker::Stop()
     ++_generation;
 }
 
+void SpeechWorker::Rest()
+{
+    std::lock_guard lock(_mutex);
+    ++_generation;
+    _jobs.push_back(Unload{});
+    _changed.notify_all();
+}
+
 void SpeechWorker::Feed(std::span<const float> samples)
 {
     std::lock_guard lock(_mutex);
@@ -73,7 +82,7 @@ void SpeechWorker::PostError(RecognitionError code, const std::string& why)
 
 void SpeechWorker::Run(std::filesystem::path modelFolder)
 {
-    // The model is some 20 MB: it loads when first listened for, not while the app starts.
+    // The model is some 20 MB: it loads when listened for, not while the app starts, and goes when told to rest.
     std::unique_ptr<WordDecoder> decoder;
     std::string modelError;
     bool loaded = false;
@@ -109,6 +118,13 @@ void SpeechWorker::Run(std::filesystem::path modelFolder)
                     decoder->Expect(begin->expected, begin->vocabulary);
                     listening = begin->generation;
                 }
+            } else if (std::holds_alternative<Unload>(job)) {
+                listening = 0;
+                decoder.reset();
+                loaded = false;
+                // The model was made on this thread, in its own part of the heap: give the pages back, or each
+                // load after the first takes fresh ones.
+                malloc_trim(0);
             } else if (auto& audio = std::get<Audio>(job); audio.generation == listening && listening == _generation) {
                 for (auto& utterance : gate.Feed(audio.samples)) {
                     auto heard = decoder->Judge(utterance);

@@ -25,6 +25,8 @@ public:
     void Start(std::string expectedWord, std::vector<std::string> vocabulary);
     // What was heard before, even while it is still being decoded, is dropped.
     void Stop();
+    // Lets the model go until the next Start loads it again.
+    void Rest();
     // 16 kHz mono from any thread; heard only between Start and Stop.
     void Feed(std::span<const float> samples);
     // Waits until everything fed so far has been judged.
@@ -45,7 +47,8 @@ private:
         std::uint64_t generation;
         std::vector<float> samples;
     };
-    using Job = std::variant<Begin, Audio>;
+    struct Unload {};
+    using Job = std::variant<Begin, Audio, Unload>;
 
     void Run(std::filesystem::path modelFolder);
 

@@ -184,6 +184,7 @@ void SpeechToText::Update(double)
 void SpeechToText::OnDestroy()
 {
     StopRecording();
+    _recognizer.Rest();
 }
 
 } // namespace mibble::services

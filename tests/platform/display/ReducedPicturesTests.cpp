@@ -1,4 +1,5 @@
-// A screen that cannot show a picture's full resolution keeps half of it, laid out at the full size.
+// A screen that cannot show a picture's full resolution keeps half of it, laid out at the full size; a picture whose
+// rows are each one colour keeps a column.
 #include "../TempFolder.h"
 #include "engine/assets/Pictures.h"
 #include "engine/tasks/Scheduler.h"
@@ -29,7 +30,8 @@ public:
     std::vector<Image> made;
     Size PixelSize() const override { return {1280, 720}; }
     float Density() const override { return 1; }
-    float PictureScale() const override { return 0.5f; }
+    float PictureScale() const override { return scale; }
+    float scale = 0.5f;
     std::shared_ptr<ITexture> CreateTexture(const Image& image, TextureFilter) override
     {
         stored = image;
@@ -107,6 +109,41 @@ Image Gradient(int width, int height)
     return picture;
 }
 
+// A sky: each row one colour, the colour changing down the picture.
+Image Sky(int width, int height)
+{
+    Image picture{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(120 + y), std::uint8_t(200 - y), 250, 255});
+    return picture;
+}
+
+TEST(ReducedPictures, APictureWhoseRowsAreEachOneColourKeepsOneColumnAtItsFullSize)
+{
+    PictureFolder folder;
+    folder.Write("sky", Sky(400, 96));
+    Image almost = Sky(400, 96);
+    almost.pixels[(50 * 400 + 399) * 4] ^= 1;
+    folder.Write("almost", almost);
+
+    SmallScreen screen;
+    auto pictures = folder.On(screen);
+    auto sky = pictures.Load("sky", 1);
+    EXPECT_EQ(sky->PixelSize(), glm::vec2(400, 96));
+    ASSERT_EQ(screen.stored.width, 1);
+    ASSERT_EQ(screen.stored.height, 48);
+    // Each kept row is the two rows it stands for, averaged: as the halved whole picture would have it.
+    for (int y = 0; y < 48; ++y) {
+        EXPECT_EQ(screen.stored.pixels[std::size_t(y) * 4], 120 + 2 * y + 1) << y;
+        EXPECT_EQ(screen.stored.pixels[std::size_t(y) * 4 + 1], 200 - 2 * y) << y;
+    }
+    // One pixel off is a picture like any other.
+    auto other = pictures.Load("almost", 1);
+    EXPECT_EQ(other->PixelSize(), glm::vec2(400, 96));
+    EXPECT_EQ(screen.stored.width, 200);
+}
+
 TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
 {
     PictureFolder folder;
@@ -137,7 +174,7 @@ TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
     EXPECT_THROW(all.LoadAll({"missing"}, 1, {0.5f, 0}), std::exception);
 }
 
-TEST(ReducedPictures, LoadedSoonArriveOnALaterFrameAsLoadedAloneAndABrokenOneFailsItsTask)
+TEST(ReducedPictures, OneLoadedAheadArrivesOnALaterFrameAsLoadedAloneAndABrokenOneFailsItsTask)
 {
     PictureFolder folder;
     folder.Write("wide", Gradient(200, 96));
@@ -148,20 +185,63 @@ TEST(ReducedPictures, LoadedSoonArriveOnALaterFrameAsLoadedAloneAndABrokenOneFai
     Scheduler scheduler;
     SmallScreen screen;
     auto pictures = folder.On(screen);
-    auto soon = pictures.LoadSoon("wide", 1);
-    auto twice = pictures.LoadSoon("wide", 1);
-    auto broken = pictures.LoadSoon("broken", 1);
+    auto soon = pictures.LoadAhead({"wide"}, 1, {0.5f, 0.5f});
+    auto twice = pictures.LoadAhead({"wide"}, 1, {0.5f, 0.5f});
+    auto broken = pictures.LoadAhead({"broken"}, 1, {0.5f, 0.5f});
     EXPECT_FALSE(soon.Done()) << "the frame goes on while the picture is decoded";
     EXPECT_EQ(scheduler.AwayCount(), 3u);
     StepUntil(scheduler, 0, [&] { return scheduler.AwayCount() == 0; });
     ASSERT_TRUE(soon.Done() && twice.Done() && broken.Done());
-    auto sprite = soon.Result();
+    auto sprite = soon.Result().front();
     EXPECT_EQ(sprite->PixelSize(), expected->PixelSize());
     ASSERT_EQ(screen.made.size(), 1u) << "two loads of one picture make one texture";
     EXPECT_EQ(screen.made[0].pixels, alone.made[0].pixels);
-    EXPECT_EQ(twice.Result()->texture, sprite->texture);
+    EXPECT_EQ(twice.Result().front()->texture, sprite->texture);
     EXPECT_EQ(pictures.Load("wide", 1)->texture, sprite->texture);
     EXPECT_THROW(broken.Result(), std::runtime_error);
+}
+
+// A tile's picture, drawn in a place smaller than the picture: it keeps the share of its place the screen keeps of
+// every picture, and its sprite still has the whole picture's size, so it fills the same place on any screen shape.
+TEST(ReducedPictures, LoadedToFitAPlaceKeepTheScreensShareOfItAndTheWholeSize)
+{
+    PictureFolder folder;
+    Image picture{512, 256, {}};
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x)
+            picture.pixels.insert(picture.pixels.end(), x < 256 ? std::initializer_list<std::uint8_t>{255, 122, 107, 255}
+                                                                : std::initializer_list<std::uint8_t>{0, 0, 0, 0});
+    folder.Write("tile", picture);
+
+    struct Case {
+        float scale;
+        glm::vec2 fit;
+        Size kept, whole;
+    };
+    for (auto c : {Case{0.5f, {140, 140}, {140, 70}, {256, 128}}, Case{1.0f, {140, 140}, {280, 140}, {512, 256}},
+                   Case{0.5f, {300, 300}, {256, 128}, {256, 128}}, Case{1.0f, {300, 300}, {512, 256}, {512, 256}}}) {
+        Scheduler scheduler;
+        SmallScreen screen;
+        screen.scale = c.scale;
+        auto pictures = folder.On(screen);
+        auto load = pictures.LoadAhead({"tile"}, 100, {0.5f, 0.5f}, c.fit);
+        StepUntil(scheduler, 0.016, [&] { return load.Done(); });
+        ASSERT_TRUE(load.Done()) << c.scale;
+        auto sprite = load.Result().front();
+        EXPECT_EQ(sprite->PixelSize(), glm::vec2(512, 256)) << c.scale;
+        ASSERT_EQ(screen.stored.width, c.kept.width) << c.scale << " kept, fit " << c.fit.x;
+        ASSERT_EQ(screen.stored.height, c.kept.height) << c.scale << " kept, fit " << c.fit.x;
+        // The coral half keeps its colour up to the edge, the clear half stays clear.
+        const std::uint8_t* coral = &screen.stored.pixels[std::size_t(screen.stored.width / 2 - 1) * 4];
+        EXPECT_EQ(coral[0], 255);
+        EXPECT_EQ(coral[1], 122);
+        EXPECT_EQ(coral[3], 255);
+        EXPECT_EQ(screen.stored.pixels[std::size_t(screen.stored.width - 1) * 4 + 3], 0);
+        // The game that wants the whole picture gets its own, not the tile's.
+        auto whole = pictures.Load("tile", 100);
+        EXPECT_EQ(screen.stored.width, c.whole.width);
+        EXPECT_EQ(whole->texture == sprite->texture, c.kept == c.whole) << c.scale;
+    }
 }
 
 TEST(ReducedPictures, LoadedAheadComeOutAsLoadedAloneAndADroppedLoadHoldsNothing)

@@ -134,6 +134,20 @@ TEST_F(FileSpeechTest, AStoppedMicrophoneHearsNothing)
     EXPECT_TRUE(speech.Poll().empty());
 }
 
+// A rested recogniser has let its model go: it hears nothing until the next Start, which loads the model again.
+TEST_F(FileSpeechTest, ARestedRecogniserHearsAgainAtTheNextStart)
+{
+    speech.Start("ball", kWords);
+    speech.Rest();
+    speech.Poll();
+    speech.Say(Spoken(folder, "ball"));
+    EXPECT_TRUE(Partials(speech.Poll()).empty());
+
+    speech.Start("ball", kWords);
+    speech.Say(Spoken(folder, "ball"));
+    EXPECT_EQ(Partials(speech.Poll()), (std::vector<RecognitionMessage>{{RecognitionMessageKind::PartialResults, "ball"}}));
+}
+
 TEST(NoMicrophone, EveryStartAnswersAnError)
 {
     platform::NullSpeech none;

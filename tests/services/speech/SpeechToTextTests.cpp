@@ -25,11 +25,13 @@ struct ScriptedRecognizer final : engine::ISpeechRecognizer {
         heardFrom = std::move(vocabulary);
     }
     void Stop() override { ++stops; }
+    void Rest() override { ++rests; }
     std::vector<RecognitionMessage> Poll() override { return std::exchange(pending, {}); }
 
     std::vector<std::string> starts;
     std::vector<std::string> heardFrom;
     int stops = 0;
+    int rests = 0;
     std::vector<RecognitionMessage> pending;
 };
 
@@ -173,12 +175,17 @@ TEST_F(SpeechToTextTest, WithNoMicrophoneTheErrorIsReportedAndTheRecordingStillE
     EXPECT_EQ(results, (std::vector<std::string>{"nil"}));
 }
 
-TEST_F(SpeechToTextTest, OneBridgePerScene)
+// The recogniser rests once the scene that listened is gone, so its model is not held through the next one.
+TEST_F(SpeechToTextTest, OneBridgePerSceneAndTheRecogniserRestsWhenItsSceneGoes)
 {
     EXPECT_EQ(&SpeechToText::Instance(scene, recognizer, clock, preferences), &bridge);
     EXPECT_NE(scene.Root().Find("SpeechToText"), nullptr);
-    engine::Scene next{"Main"};
-    EXPECT_NE(&SpeechToText::Instance(next, recognizer, clock, preferences), &bridge);
+    {
+        engine::Scene next{"Main"};
+        EXPECT_NE(&SpeechToText::Instance(next, recognizer, clock, preferences), &bridge);
+        EXPECT_EQ(recognizer.rests, 0);
+    }
+    EXPECT_EQ(recognizer.rests, 1);
 }
 
 TEST_F(SpeechToTextTest, ThePermissionQuestionMarksTheNativeWindowShown)
