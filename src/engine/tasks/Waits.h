@@ -95,8 +95,9 @@ public:
     }
 };
 
-// Runs `work` on another thread and resumes on the frame thread once it is done; what it threw is rethrown. Work
-// that would hold up a frame, and touches nothing the frame thread changes.
+// Runs `work` on another thread and resumes on the frame thread once it is done, never before the next frame however
+// quick the work was, so what follows runs on the same frame on every run; what it threw is rethrown. Work that would
+// hold up a frame, and touches nothing the frame thread changes.
 template <typename T> Task<T> OffFrame(std::function<T()> work)
 {
     struct Away {
@@ -105,6 +106,7 @@ template <typename T> Task<T> OffFrame(std::function<T()> work)
         ~Away() { scheduler.AwayEnded(); }
     } away(Scheduler::Current());
     auto done = std::async(std::launch::async, std::move(work));
+    co_await NextFrame();
     co_await WaitUntil([&done] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     co_return done.get();
 }
