@@ -1,4 +1,5 @@
 // Painting, blurring and masking drawn offscreen and read back.
+#include "../Painted.h"
 #include "engine/render/PaintableTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
@@ -36,16 +37,7 @@ public:
     Order DrawOrder() const override { return Order::ByTree; }
 };
 
-Image Picture(int side, const std::function<std::array<std::uint8_t, 4>(int, int)>& at)
-{
-    Image image{side, side, {}};
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            auto p = at(x, y);
-            image.pixels.insert(image.pixels.end(), p.begin(), p.end());
-        }
-    return image;
-}
+Image Picture(int side, const std::function<fixtures::Rgba(int, int)>& at) { return fixtures::Painted(side, side, at); }
 
 const std::uint8_t* PixelAt(const Image& image, int x, int y) { return &image.pixels[(std::size_t(y) * image.width + x) * 4]; }
 

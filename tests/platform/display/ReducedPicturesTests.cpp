@@ -1,5 +1,6 @@
 // A screen that cannot show a picture's full resolution keeps half of it, laid out at the full size; a picture whose
 // rows are each one colour keeps a column.
+#include "../Painted.h"
 #include "../TempFolder.h"
 #include "engine/assets/Pictures.h"
 #include "engine/tasks/Scheduler.h"
@@ -9,11 +10,21 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 using namespace mibble;
 using namespace mibble::engine;
 
 namespace {
+
+using fixtures::Painted;
+using fixtures::Rgba;
+
+// Opaque coral up to column `last`, nothing after it.
+Image CoralUpTo(int width, int height, int last)
+{
+    return Painted(width, height, [last](int x, int) { return x <= last ? Rgba{255, 122, 107, 255} : Rgba{0, 0, 0, 0}; });
+}
 
 class Texture final : public ITexture {
 public:
@@ -74,49 +85,40 @@ template <typename Done> void StepUntil(Scheduler& scheduler, double seconds, Do
     }
 }
 
+// Loads `name`, checks that its sprite keeps the whole picture's size, and gives what the screen was sent for it.
+const Image& Kept(Pictures& pictures, const SmallScreen& screen, const std::string& name, float pixelsPerUnit, glm::vec2 whole)
+{
+    EXPECT_EQ(pictures.Load(name, pixelsPerUnit)->PixelSize(), whole) << name;
+    return screen.stored;
+}
+
 TEST(ReducedPictures, KeepHalfTheResolutionTheFullSizeAndTheColourOfTheirEdges)
 {
     PictureFolder folder;
     // Opaque coral up to column 64 and nothing after it, so one column of squares straddles the edge.
-    Image picture{130, 64, {}};
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 130; ++x)
-            picture.pixels.insert(picture.pixels.end(), x <= 64 ? std::initializer_list<std::uint8_t>{255, 122, 107, 255}
-                                                                : std::initializer_list<std::uint8_t>{0, 0, 0, 0});
-    folder.Write("edge", picture);
+    folder.Write("edge", CoralUpTo(130, 64, 64));
 
     SmallScreen screen;
     auto pictures = folder.On(screen);
-    auto sprite = pictures.Load("edge", 100);
-
-    EXPECT_EQ(sprite->PixelSize(), glm::vec2(130, 64));
-    ASSERT_EQ(screen.stored.width, 65);
-    ASSERT_EQ(screen.stored.height, 32);
-    const std::uint8_t* edge = &screen.stored.pixels[32 * 4];
+    const Image& kept = Kept(pictures, screen, "edge", 100, {130, 64});
+    ASSERT_EQ(std::pair(kept.width, kept.height), std::pair(65, 32));
+    const std::uint8_t* edge = &kept.pixels[32 * 4];
     EXPECT_EQ(edge[0], 255);
     EXPECT_EQ(edge[1], 122);
     EXPECT_EQ(edge[2], 107);
     EXPECT_NEAR(edge[3], 128, 1);
-    EXPECT_EQ(screen.stored.pixels[33 * 4 + 3], 0);
+    EXPECT_EQ(kept.pixels[33 * 4 + 3], 0);
 }
 
 Image Gradient(int width, int height)
 {
-    Image picture{width, height, {}};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(x), std::uint8_t(y), 90, std::uint8_t(x * y)});
-    return picture;
+    return Painted(width, height, [](int x, int y) { return Rgba{std::uint8_t(x), std::uint8_t(y), 90, std::uint8_t(x * y)}; });
 }
 
 // A sky: each row one colour, the colour changing down the picture.
 Image Sky(int width, int height)
 {
-    Image picture{width, height, {}};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(120 + y), std::uint8_t(200 - y), 250, 255});
-    return picture;
+    return Painted(width, height, [](int, int y) { return Rgba{std::uint8_t(120 + y), std::uint8_t(200 - y), 250, 255}; });
 }
 
 TEST(ReducedPictures, APictureWhoseRowsAreEachOneColourKeepsOneColumnAtItsFullSize)
@@ -129,19 +131,15 @@ TEST(ReducedPictures, APictureWhoseRowsAreEachOneColourKeepsOneColumnAtItsFullSi
 
     SmallScreen screen;
     auto pictures = folder.On(screen);
-    auto sky = pictures.Load("sky", 1);
-    EXPECT_EQ(sky->PixelSize(), glm::vec2(400, 96));
-    ASSERT_EQ(screen.stored.width, 1);
-    ASSERT_EQ(screen.stored.height, 48);
+    const Image& kept = Kept(pictures, screen, "sky", 1, {400, 96});
+    ASSERT_EQ(std::pair(kept.width, kept.height), std::pair(1, 48));
     // Each kept row is the two rows it stands for, averaged: as the halved whole picture would have it.
     for (int y = 0; y < 48; ++y) {
-        EXPECT_EQ(screen.stored.pixels[std::size_t(y) * 4], 120 + 2 * y + 1) << y;
-        EXPECT_EQ(screen.stored.pixels[std::size_t(y) * 4 + 1], 200 - 2 * y) << y;
+        EXPECT_EQ(kept.pixels[std::size_t(y) * 4], 120 + 2 * y + 1) << y;
+        EXPECT_EQ(kept.pixels[std::size_t(y) * 4 + 1], 200 - 2 * y) << y;
     }
     // One pixel off is a picture like any other.
-    auto other = pictures.Load("almost", 1);
-    EXPECT_EQ(other->PixelSize(), glm::vec2(400, 96));
-    EXPECT_EQ(screen.stored.width, 200);
+    EXPECT_EQ(Kept(pictures, screen, "almost", 1, {400, 96}).width, 200);
 }
 
 TEST(ReducedPictures, LoadedTogetherAreDecodedOnceEachAndComeOutAsLoadedAlone)
@@ -206,11 +204,7 @@ TEST(ReducedPictures, OneLoadedAheadArrivesOnALaterFrameAsLoadedAloneAndABrokenO
 TEST(ReducedPictures, LoadedToFitAPlaceKeepTheScreensShareOfItAndTheWholeSize)
 {
     PictureFolder folder;
-    Image picture{512, 256, {}};
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 512; ++x)
-            picture.pixels.insert(picture.pixels.end(), x < 256 ? std::initializer_list<std::uint8_t>{255, 122, 107, 255}
-                                                                : std::initializer_list<std::uint8_t>{0, 0, 0, 0});
+    Image picture = CoralUpTo(512, 256, 255);
     folder.Write("tile", picture);
 
     struct Case {
