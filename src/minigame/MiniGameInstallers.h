@@ -4,6 +4,7 @@
 #include "minigame/backgrounds/BackgroundAdapter.h"
 #include "minigame/factory/CustomGameFactory.h"
 #include "minigame/flow/MiniGameManager.h"
+#include "minigame/levels/IMiniGameStatesParser.h"
 #include "minigame/model/MiniGameStateMachine.h"
 
 namespace mibble::minigame {
@@ -35,6 +36,14 @@ void InstallMiniGameFrame(engine::Container& scene, MakeManager makeManager)
     });
     scene.BindSingle<TManager, ManagerInterfaces...>([makeManager](engine::Container& c) {
         return makeManager(c, MiniGameServices::Resolve(c, "MiniGameManager"));
+    });
+}
+
+// The same, for a manager that needs nothing but the services and the stage-list parser.
+template <typename TMachine, typename TManager> void InstallMiniGameFrame(engine::Container& scene)
+{
+    InstallMiniGameFrame<TMachine, TManager>(scene, [](engine::Container& c, MiniGameServices services) {
+        return new TManager(services, c.Resolve<IMiniGameStatesParser>({}, "MiniGameManager"));
     });
 }
 

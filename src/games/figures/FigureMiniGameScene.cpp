@@ -67,10 +67,7 @@ void InstallFigureMiniGameScene(engine::Container& container, engine::Scene& sce
         {minigame::StageValue::Of(FigureMiniGameState::FindFigureCards), PushCards},
         {minigame::StageValue::Of(FigureMiniGameState::SearchForPairedPictures), PairedPicturesTemplate},
     });
-    minigame::InstallMiniGameFrame<FigureStateMachine, FigureMiniGameManager>(container,
-        [](engine::Container& c, minigame::MiniGameServices services) {
-            return new FigureMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kAsker));
-        });
+    minigame::InstallMiniGameFrame<FigureStateMachine, FigureMiniGameManager>(container);
     container.Initialize();
 }
 

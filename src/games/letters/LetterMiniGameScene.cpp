@@ -41,10 +41,7 @@ void InstallLetterMiniGameScene(engine::Container& container, engine::Scene& sce
 
     auto& stages = root.AddChild("LetterStages");
     minigame::InstallGameFactory(container, stages, {{minigame::StageValue::Of(LettersMiniGameState::LearnLetter), LearnLetterTemplate}});
-    minigame::InstallMiniGameFrame<LetterStateMachine, LetterMiniGameManager>(container,
-        [](engine::Container& c, minigame::MiniGameServices services) {
-            return new LetterMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kAsker));
-        });
+    minigame::InstallMiniGameFrame<LetterStateMachine, LetterMiniGameManager>(container);
     container.Initialize();
 }
 

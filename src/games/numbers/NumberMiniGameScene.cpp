@@ -36,10 +36,7 @@ void InstallNumberMiniGameScene(engine::Container& container, engine::Scene& sce
     engine::Node& stages = root.AddChild("NumberStages");
     minigame::InstallGameFactory(container, stages,
         {{minigame::StageValue::Of(NumberMiniGameState::LearnNumber), LearnNumberTemplate}});
-    minigame::InstallMiniGameFrame<NumberMiniGameStateMachine, NumberMiniGameManager>(container,
-        [](engine::Container& c, minigame::MiniGameServices services) {
-            return new NumberMiniGameManager(services, c.Resolve<minigame::IMiniGameStatesParser>({}, kAsker));
-        });
+    minigame::InstallMiniGameFrame<NumberMiniGameStateMachine, NumberMiniGameManager>(container);
     container.Initialize();
 }
 
