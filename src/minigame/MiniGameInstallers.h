@@ -27,14 +27,14 @@ void InstallGameFactory(engine::Container& scene, engine::Node& parent, CustomGa
 
 // Binds the stage machine, then the manager, so that the machine's states exist before the manager enters one.
 // `makeManager(container, services)` returns the new manager.
-template <typename TMachine, typename TManager, typename... ManagerInterfaces, typename MakeManager>
+template <typename TMachine, typename TManager, typename MakeManager>
 void InstallMiniGameFrame(engine::Container& scene, MakeManager makeManager)
 {
     InstallMiniGameLevels(scene);
     scene.BindSingle<TMachine, IMiniGameStateMachine>([](engine::Container& c) {
         return new TMachine(c, c.Resolve<IHomeScreenProvider>({}, "MiniGameStateMachine"));
     });
-    scene.BindSingle<TManager, ManagerInterfaces...>([makeManager](engine::Container& c) {
+    scene.BindSingle<TManager>([makeManager](engine::Container& c) {
         return makeManager(c, MiniGameServices::Resolve(c, "MiniGameManager"));
     });
 }

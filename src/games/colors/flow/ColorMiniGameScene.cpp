@@ -3,8 +3,6 @@
 #include "content/provider/IAssetProvider.h"
 #include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "games/colors/backgrounds/ColorBackgroundManager.h"
 #include "games/colors/find/FindColorTemplate.h"
@@ -16,8 +14,6 @@
 #include "minigame/model/MiniGameStateMachine.h"
 #include "ui/screens/ScreenKit.h"
 
-#include <stdexcept>
-
 namespace mibble::games::colors {
 
 namespace {
@@ -28,14 +24,10 @@ constexpr const char* kName = "ColorMiniGame";
 
 void InstallColorMiniGameScene(engine::Container& container, engine::Scene& scene)
 {
-    auto* cameraNode = scene.Root().Find("Camera");
-    auto* camera = cameraNode ? cameraNode->Get<engine::Camera>() : nullptr;
-    if (!camera)
-        throw std::logic_error("The colour game needs the scene's camera");
     auto& kit = container.Resolve<ui::ScreenKit>({}, kName);
-    container.BindSingle<ColorBackgroundManager, IColorBackgroundManager>([camera, &kit](engine::Container& c) {
+    container.BindSingle<ColorBackgroundManager, IColorBackgroundManager>([&kit](engine::Container& c) {
         return new ColorBackgroundManager(LoadColorLevelBackgrounds(kit.files, kit.pictures.Root()),
-                                          c.Resolve<services::saving::ISavingService>({}, kName), *camera);
+                                          c.Resolve<services::saving::ISavingService>({}, kName), kit.camera);
     });
 
     // The scenes live in the world; the answers and the video stage on the canvas.
@@ -50,9 +42,7 @@ void InstallColorMiniGameScene(engine::Container& container, engine::Scene& scen
                                             c.Resolve<content::IAssetProvider>({}, kName), c.Resolve<IColorBackgroundManager>({}, kName),
                                             c.Resolve<ui::ScreenKit>({}, kName).pictures);
         });
-
-    container.Resolve<ColorMiniGameStateMachine>({}, kName).Initialize();
-    container.Resolve<ColorMiniGameManager>({}, kName).Initialize();
+    container.Initialize();
 }
 
 } // namespace mibble::games::colors

@@ -2,7 +2,6 @@
 
 #include "content/provider/IAssetProvider.h"
 #include "engine/di/Container.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "games/words/scene/WordStageTemplates.h"
 #include "minigame/MiniGameInstallers.h"
 #include "navigation/installers/NavigatorInstallers.h"
+#include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/theme/Theme.h"
 
@@ -40,9 +40,8 @@ minigame::BackgroundContainer WordBackgrounds()
 void InstallLearningWordsMiniGameScene(engine::Container& container, engine::Scene& scene)
 {
     engine::Node* canvas = scene.Root().Find("Canvas");
-    engine::Node* cameraNode = scene.Root().Find("Camera");
-    if (!canvas || !cameraNode)
-        throw std::logic_error("The word scene needs its canvas and camera");
+    if (!canvas)
+        throw std::logic_error("The word scene needs its canvas");
     auto& stages = ui::AddFill(*canvas, "Stages").GetNode();
     // Under the loading screen and the alerts.
     stages.SetSiblingIndex(0);
@@ -55,15 +54,14 @@ void InstallLearningWordsMiniGameScene(engine::Container& container, engine::Sce
     });
     minigame::InstallBackgroundAdapter(container, WordBackgrounds());
     minigame::InstallGameFactory(container, stages, WordStageTemplates());
-    auto* camera = cameraNode->Get<engine::Camera>();
-    minigame::InstallMiniGameFrame<LearningWordsMiniGameStateMachine, LearningWordsMiniGameManager, minigame::IMiniGameManager>(
-        container, [camera](engine::Container& c, minigame::MiniGameServices services) {
+    minigame::InstallMiniGameFrame<LearningWordsMiniGameStateMachine, LearningWordsMiniGameManager>(
+        container, [](engine::Container& c, minigame::MiniGameServices services) {
         constexpr const char* asker = "LearningWordsMiniGameManager";
         return new LearningWordsMiniGameManager(services, {c.Resolve<ILearningWordsAssetAdapter>({}, asker),
-            c.Resolve<minigame::IMiniGameStatesParser>({}, asker), c.Resolve<minigame::IBackgroundAdapter>({}, asker), camera});
+            c.Resolve<minigame::IMiniGameStatesParser>({}, asker), c.Resolve<minigame::IBackgroundAdapter>({}, asker),
+            &c.Resolve<ui::ScreenKit>({}, asker).camera});
     });
-    container.Resolve<LearningWordsMiniGameStateMachine>().Initialize();
-    container.Resolve<LearningWordsMiniGameManager>().Initialize();
+    container.Initialize();
 }
 
 } // namespace mibble::games::words

@@ -6,6 +6,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ports/Video.h"
+#include "games/words/flow/LearningWordsMiniGameManager.h"
 #include "games/words/speak/LearningWordsSpeakOutLoutContext.h"
 #include "games/words/stages/WordEffects.h"
 #include "games/words/stages/WordStageParts.h"
@@ -67,7 +68,7 @@ minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, eng
 
     auto& transit = ui::AddFill(root, "Transit").GetNode().Add<engine::Picture>();
     return root.Add<LearningWordsSpeakOutLoutContext>(stageKit, minigame::SpeakOutLoutContext::Parts{transit, view, player},
-        container.Resolve<minigame::IMiniGameManager>({}, kAsker),
+        container.Resolve<LearningWordsMiniGameManager>({}, kAsker),
         container.Resolve<services::remote_config::IRemoteConfigService>({}, kAsker));
 }
 
