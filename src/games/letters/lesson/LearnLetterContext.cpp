@@ -61,11 +61,6 @@ engine::Task<> LearnLetterContext::LoadAssets()
     _assetData = co_await _services.assets.GetAsset<content::LetterAssetData>(level);
 }
 
-engine::Task<> LearnLetterContext::ScaleMibble(glm::vec3 to, engine::Ease ease)
-{
-    co_await Kit().tweens.Scale(_services.mibble.GetNode(), to, MibbleTime, ease);
-}
-
 engine::Task<> LearnLetterContext::Launch()
 {
     _services.mibble.EndRun();
@@ -76,18 +71,14 @@ engine::Task<> LearnLetterContext::Launch()
     draw.GetNode().SetActive(false);
     _services.manager.FirstLaunch = false;
 
-    auto& mibble = _services.mibble.GetNode();
-    _mibbleScale = mibble.LocalScale();
-    co_await ScaleMibble(glm::vec3(0), engine::Ease::InBack);
-    mibble.SetActive(false);
+    co_await _stepAside.Leave();
 
     auto& divide = _parts.divideLetterWordPart;
     divide.GetNode().SetActive(true);
     divide.Launch();
     co_await engine::WaitUntil([&divide] { return divide.IsComplete(); });
 
-    mibble.SetActive(true);
-    co_await ScaleMibble(_mibbleScale, engine::Ease::OutBack);
+    co_await _stepAside.Return();
     _parts.nextButton.SetActive(true);
     Kit().tweens.PunchScale(_parts.nextButton, glm::vec3(0.2f), 0.4, 4, 1);
     // The wait is the lesson's own, so it ends with the lesson; after a press the call does nothing.
@@ -107,10 +98,6 @@ void LearnLetterContext::NextButtonHandler()
 
 engine::Task<> LearnLetterContext::End()
 {
-    auto& mibble = _services.mibble.GetNode();
-    mibble.SetActive(true);
-    if (mibble.LocalScale() != _mibbleScale && _mibbleScale != glm::vec3(0))
-        mibble.SetLocalScale(_mibbleScale);
     co_await _parts.divideLetterWordPart.AnimateImageToZero();
     co_await engine::Delay(IdleTime);
     _services.mibble.StartRun();
@@ -120,8 +107,16 @@ engine::Task<> LearnLetterContext::End()
 void LearnLetterContext::SetPause(bool isPaused)
 {
     _isPaused = isPaused;
+    _held.SetPause(isPaused);
     _parts.drawLetterPart.SetPause(isPaused);
     _parts.divideLetterWordPart.SetPause(isPaused);
+}
+
+void LearnLetterContext::OnDestroy()
+{
+    // Mibble belongs to the scene: whatever moment the lesson ended at, nothing of it goes on and Mibble is whole.
+    Tasks().CancelAll();
+    _stepAside.StandWhole();
 }
 
 } // namespace mibble::games::letters

@@ -7,6 +7,8 @@
 #include "games/letters/puzzle/DivideLetterWordPart.h"
 #include "games/tracing/part/DrawLetterPart.h"
 #include "minigame/mibble/MibbleAnimationView.h"
+#include "minigame/mibble/MibbleStepAside.h"
+#include "minigame/model/HeldTweens.h"
 #include "minigame/stages/MiniGame.h"
 #include "services/saving/ISavingService.h"
 
@@ -33,7 +35,6 @@ struct LearnLetterParts {
 class LearnLetterContext final : public minigame::MiniGame, public services::pause::IPauseHandler {
 public:
     static constexpr double IdleTime = 1;
-    static constexpr double MibbleTime = 0.5;
     static constexpr double AutoNextTime = 5;
 
     LearnLetterContext(minigame::StageKit kit, LearnLetterServices services, LearnLetterParts parts);
@@ -49,18 +50,19 @@ public:
 
 protected:
     void OnDisable() override { _lessonPause.End(); }
+    void OnDestroy() override;
 
 private:
     engine::Task<> LoadAssets();
     engine::Task<> Launch();
     engine::Task<> End();
-    engine::Task<> ScaleMibble(glm::vec3 to, engine::Ease ease);
 
     LearnLetterServices _services;
     LearnLetterParts _parts;
     minigame::PauseRegistration _lessonPause;
     std::shared_ptr<content::LetterAssetData> _assetData;
-    glm::vec3 _mibbleScale{1};
+    minigame::HeldTweens _held;
+    minigame::MibbleStepAside _stepAside{_services.mibble, Kit().tweens, _held};
     engine::Subscription _nextPress;
     bool _nextButtonClicked = false;
     bool _isPaused = false;

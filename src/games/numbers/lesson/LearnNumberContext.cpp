@@ -14,7 +14,6 @@ LearnNumberContext::LearnNumberContext(minigame::StageKit kit, Services services
     , _drawLetterPart(parts.drawLetterPart)
     , _countNumberPart(parts.countNumberPart)
     , _nextButton(parts.nextButton)
-    , _mibble(services.mibbleAnimationView)
 {
 }
 
@@ -39,7 +38,7 @@ engine::Task<> LearnNumberContext::StartState(std::function<void()> finishAction
 
 engine::Task<> LearnNumberContext::Prepare()
 {
-    auto& level = _services.savingService.GetPackage<minigame::SelectGameLevel>(CurrentSelectGame, {});
+    auto& level = _services.savingService.GetPackage<minigame::SelectGameLevel>(minigame::kCurrentSelectGame, {});
     _assetData = co_await _services.assetProvider.GetAsset<content::NumberAssetData>(level.Item.SelectLevel);
     if (!_assetData)
         throw std::runtime_error("the level '" + level.Item.SelectLevel + "' has no content");
@@ -61,16 +60,11 @@ engine::Task<> LearnNumberContext::Launch()
     _drawLetterPart->GetNode().SetActive(false);
     _services.gameManager.FirstLaunch = false;
 
-    _mibbleScale = mibble.GetNode().LocalScale();
-    _mibbleScaleTaken = true;
-    co_await ScaleMibble(glm::vec3(0), engine::Ease::InBack);
-    mibble.GetNode().SetActive(false);
+    co_await _stepAside.Leave();
     _countNumberPart->Launch();
     auto counting = _countNumberPart;
     co_await engine::WaitUntil([counting] { return !counting || counting->IsComplete(); });
-    mibble.GetNode().SetActive(true);
-    co_await ScaleMibble(_mibbleScale, engine::Ease::OutBack);
-    _mibbleScaleTaken = false;
+    co_await _stepAside.Return();
     Tasks().Start(mibble.Dance());
 
     auto& next = _nextButton->GetNode();
@@ -99,17 +93,10 @@ engine::Task<> LearnNumberContext::End()
     _autoNext.CancelAll();
     _nextButton->GetNode().SetActive(false);
     _drawLetterPart->ForceEnd();
-    auto& mibble = _services.mibbleAnimationView;
-    mibble.GetNode().SetActive(true);
     co_await _countNumberPart->Table().HideTable();
     co_await engine::Delay(RunDelay);
-    mibble.StartRun();
+    _services.mibbleAnimationView.StartRun();
     EndState();
-}
-
-engine::Task<> LearnNumberContext::ScaleMibble(glm::vec3 to, engine::Ease ease)
-{
-    co_await _held.Hold(Kit().tweens.Scale(_services.mibbleAnimationView.GetNode(), to, MibbleScaleTime, ease));
 }
 
 void LearnNumberContext::SetPause(bool isPaused)
@@ -126,12 +113,10 @@ void LearnNumberContext::OnDestroy()
 {
     _nextClick.Cancel();
     _autoNext.CancelAll();
+    // Mibble belongs to the scene: whatever moment the lesson ended at, nothing of it goes on and Mibble is whole.
+    Tasks().CancelAll();
     _held.KillAll();
-    // Mibble belongs to the scene: leave it whole for the next lesson, whatever moment this one ended at.
-    if (auto* mibble = _mibble.Get(); mibble && _mibbleScaleTaken) {
-        mibble->GetNode().SetActive(true);
-        mibble->GetNode().SetLocalScale(_mibbleScale);
-    }
+    _stepAside.StandWhole();
     if (auto* button = _nextButton.Get())
         button->GetNode().Destroy();
 }

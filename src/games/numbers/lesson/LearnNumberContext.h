@@ -9,15 +9,15 @@
 #include "games/numbers/flow/NumberMiniGameManager.h"
 #include "games/tracing/part/DrawLetterPart.h"
 #include "minigame/mibble/MibbleAnimationView.h"
+#include "minigame/mibble/MibbleStepAside.h"
+#include "minigame/model/HeldTweens.h"
 #include "minigame/stages/MiniGame.h"
 
 namespace mibble::games::numbers {
 
 class LearnNumberContext final : public minigame::MiniGame, public services::pause::IPauseHandler {
 public:
-    static constexpr const char* CurrentSelectGame = "CurrentSelectGame";
     static constexpr double TracingDelay = 1;
-    static constexpr double MibbleScaleTime = 0.5;
     static constexpr double AutoNextTime = 5;
     static constexpr double RunDelay = 1;
     // The next button breathes, so that it asks to be pressed.
@@ -54,7 +54,6 @@ private:
     engine::Task<> Launch();
     engine::Task<> AutoNext();
     engine::Task<> End();
-    engine::Task<> ScaleMibble(glm::vec3 to, engine::Ease ease);
 
     Services _services;
     engine::Weak<tracing::DrawLetterPart> _drawLetterPart;
@@ -62,12 +61,9 @@ private:
     engine::Weak<engine::Button> _nextButton;
     engine::Subscription _nextClick;
     std::shared_ptr<content::NumberAssetData> _assetData;
-    // The scene's Mibble, which may go before the stage when the scene is torn down.
-    engine::Weak<minigame::MibbleAnimationView> _mibble;
-    glm::vec3 _mibbleScale{1};
-    bool _mibbleScaleTaken = false;
     // Mibble's shrinking and growing, and the next button's breathing.
     minigame::HeldTweens _held;
+    minigame::MibbleStepAside _stepAside{_services.mibbleAnimationView, Kit().tweens, _held};
     // The automatic press: it ends with the lesson's end, whoever began it.
     engine::TaskScope _autoNext;
     bool _isPaused = false;
