@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "minigame/progress/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST_F(MenuTest, OnlyTheFirstTapOfAShowingCounts)
     Tap(Tile(Row(0), "dog"));
     Tap(Tile(Row(0), "cat"));
     EXPECT_EQ(scene.flow.switches, std::vector<Game>{Game::AnimalMiniGame});
-    auto& selection = scene.data.saving->GetPackage(CurrentSelectGame, minigame::SelectGameLevel{});
+    auto& selection = scene.data.saving->GetPackage(minigame::kCurrentSelectGame, minigame::SelectGameLevel{});
     EXPECT_EQ(selection.Item.SelectLevel, "dog");
     EXPECT_EQ(selection.Item.GameType, Game::AnimalMiniGame);
     EXPECT_EQ(scene.saver.Stage("dog"), 0);

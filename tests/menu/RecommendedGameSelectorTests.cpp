@@ -2,6 +2,7 @@
 #include "menu/MenuFakes.h"
 #include "menu/items/MainMenuButtonItem.h"
 #include "menu/recommended/RecommendedGameSelector.h"
+#include "minigame/progress/SavedGame.h"
 #include "services/support/SavedData.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(SelectorTest, TappingTileZeroKeepsItsProgressAndStartsRecommendedMode)
     random.next = 0;
     EXPECT_TRUE(selector.RecommendedMiniGame(Game::AnimalMiniGame));
     EXPECT_EQ(flow.switches, std::vector<Game>{Game::HouseMiniGame});
-    auto& selection = data.saving->GetPackage(CurrentSelectGame, minigame::SelectGameLevel{});
+    auto& selection = data.saving->GetPackage(minigame::kCurrentSelectGame, minigame::SelectGameLevel{});
     EXPECT_EQ(selection.Item.SelectLevel, "sofa");
     EXPECT_EQ(selection.Item.GameType, Game::HouseMiniGame);
 }

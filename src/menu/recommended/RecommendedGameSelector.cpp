@@ -6,6 +6,7 @@
 #include "menu/assets/IMenuAssets.h"
 #include "menu/items/MainMenuButtonItem.h"
 #include "minigame/progress/IMiniGameSaver.h"
+#include "minigame/progress/SavedGame.h"
 #include "services/saving/ISavingService.h"
 
 #include <stdexcept>
@@ -71,7 +72,7 @@ bool RecommendedGameSelector::RecommendedMiniGame(content::Game game)
     SavedGame pick = GetRandomMiniGame();
     if (pick.game == game)
         return false;
-    auto& selection = _savingService.GetPackage(CurrentSelectGame, minigame::SelectGameLevel{});
+    auto& selection = _savingService.GetPackage(minigame::kCurrentSelectGame, minigame::SelectGameLevel{});
     selection.Item.SelectLevel = pick.level;
     selection.Item.GameType = pick.game;
     _gameStateMachine.SwitchMiniGame(pick.game);

@@ -19,8 +19,6 @@ namespace mibble::menu {
 class IGameFlow;
 class IMenuAssets;
 
-inline constexpr const char* CurrentSelectGame = "CurrentSelectGame";
-
 class RecommendedGameSelector : public IRecommendedGameSelector {
 public:
     RecommendedGameSelector(minigame::IMiniGameSaver& miniGameSaver, IGameFlow& gameStateMachine,

@@ -8,7 +8,6 @@
 #include "menu/flow/IGameFlow.h"
 #include "menu/assets/IMenuAssets.h"
 #include "menu/recommended/IRecommendedGameSelector.h"
-#include "menu/recommended/RecommendedGameSelector.h"
 #include "menu/rows/MainMenuScreenRow.h"
 #include "minigame/progress/SavedGame.h"
 #include "services/saving/ISavingService.h"
@@ -156,7 +155,7 @@ void MainMenuScreen::OnContentButtonClick(const std::shared_ptr<MainMenuButtonIt
     if (_isContentButtonSelect)
         return;
     _isContentButtonSelect = true;
-    auto& selection = _savingService.GetPackage(CurrentSelectGame, minigame::SelectGameLevel{});
+    auto& selection = _savingService.GetPackage(minigame::kCurrentSelectGame, minigame::SelectGameLevel{});
     selection.Item.GameType = item->Game;
     selection.Item.SelectLevel = item->Level;
     _selector.IsRecommendedLevel(*item);
