@@ -24,8 +24,6 @@ constexpr const char* kAsker = "FigureMiniGame";
 constexpr float kMibbleHeight = 2.3f;
 constexpr float kMibbleFromEdge = 1.25f;
 constexpr float kMibbleFeet = -2.55f;
-// The rig is drawn in hundreds of reference pixels, the world in units.
-constexpr float kRigUnitsPerWorldUnit = 100;
 
 using FigureStateMachine = minigame::MiniGameStateMachine<FigureMiniGameState::FindFigureCards,
     FigureMiniGameState::SearchForPairedPictures, FigureMiniGameState::Introductory>;
@@ -49,9 +47,7 @@ void InstallFigureMiniGameScene(engine::Container& container, engine::Scene& sce
     // Mibble keeps to the left edge of whatever screen it is on.
     auto& mibble = root.AddChild("Mibble");
     mibble.Add<ui::components::ScreenAnchor>(kit.display, kit.camera, glm::vec2(-1, 0), glm::vec3(kMibbleFromEdge, kMibbleFeet, 1));
-    auto& rig = mibble.AddChild("Rig");
-    rig.SetLocalScale(1 / kRigUnitsPerWorldUnit);
-    minigame::InstallSceneMibble(container, rig, kMibbleHeight * kRigUnitsPerWorldUnit, kAsker);
+    minigame::InstallSceneMibble(container, mibble.AddChild("Rig"), kMibbleHeight, kAsker);
 
     auto& stages = root.AddChild("FigureStages");
     auto* canvas = root.Find("Canvas");

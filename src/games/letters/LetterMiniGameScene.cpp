@@ -17,8 +17,6 @@ constexpr const char* kAsker = "LetterMiniGame";
 // Left of the tracing card on every screen shape, feet on the meadow.
 constexpr glm::vec3 kMibbleAt{-3.45f, -2.55f, 1};
 constexpr float kMibbleHeight = 2.4f;
-// The rig is drawn in hundreds of reference pixels, the world in units.
-constexpr float kRigUnitsPerWorldUnit = 100;
 
 using LetterStateMachine = minigame::MiniGameStateMachine<LettersMiniGameState::LearnLetter>;
 
@@ -35,9 +33,7 @@ void InstallLetterMiniGameScene(engine::Container& container, engine::Scene& sce
 
     auto& mibble = root.AddChild("Mibble");
     mibble.SetLocalPosition(kMibbleAt);
-    auto& rig = mibble.AddChild("Rig");
-    rig.SetLocalScale(1 / kRigUnitsPerWorldUnit);
-    minigame::InstallSceneMibble(container, rig, kMibbleHeight * kRigUnitsPerWorldUnit, kAsker);
+    minigame::InstallSceneMibble(container, mibble.AddChild("Rig"), kMibbleHeight, kAsker);
 
     auto& stages = root.AddChild("LetterStages");
     minigame::InstallGameFactory(container, stages, {{minigame::StageValue::Of(LettersMiniGameState::LearnLetter), LearnLetterTemplate}});
