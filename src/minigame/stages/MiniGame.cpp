@@ -1,5 +1,6 @@
 #include "minigame/stages/MiniGame.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
 #include "minigame/model/TransitScreen.h"
@@ -69,6 +70,13 @@ engine::Task<> MiniGame::Removal()
 {
     co_await _kit.tweens.MoveX(GetNode(), GetNode().WorldPosition().x - ShowXMove, ShowTime, engine::Ease::OutCubic);
     GetNode().Destroy();
+}
+
+void MiniGame::CannotStart(const std::string& reason)
+{
+    engine::Log::Error("{}", reason);
+    HideTransitScreen(_kit.transitNavigator);
+    _kit.homeScreenProvider.SetPauseButtonStatus(true);
 }
 
 void MiniGame::RegisterPause(services::pause::IPauseHandler& handler) { _pause = PauseRegistration(_kit.pauseManager, handler); }

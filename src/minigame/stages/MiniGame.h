@@ -7,6 +7,7 @@
 #include "minigame/stages/StageKit.h"
 
 #include <optional>
+#include <string>
 
 namespace mibble::minigame {
 
@@ -34,6 +35,9 @@ protected:
     // call does nothing, so a stage cannot finish twice.
     virtual void EndState();
 
+    // For a stage that cannot be played: logs why and lets the child out, past the transition screen to the home
+    // button.
+    void CannotStart(const std::string& reason);
     // Registers the stage as a pause handler until it ends or dies.
     void RegisterPause(services::pause::IPauseHandler& handler);
     engine::Task<> PlayAudio(services::audio::SourceHandle source, services::audio::AdditionalCondition additionalCondition = {});

@@ -1,13 +1,12 @@
 #include "games/letters/lesson/LearnLetterContext.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
-#include "minigame/model/TransitScreen.h"
 #include "minigame/progress/SavedGame.h"
 
 #include <glm/geometric.hpp>
 #include <optional>
+#include <stdexcept>
 
 namespace mibble::games::letters {
 
@@ -36,16 +35,11 @@ engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction
     co_await LoadAssets();
     std::optional<tracing::DrawLetterTemplate> glyph;
     try {
-        if (_assetData)
-            glyph = tracing::DrawLetterTemplate::FromJson(_assetData->DrawTemplate);
+        if (!_assetData)
+            throw std::runtime_error("no letter to trace for this level");
+        glyph = tracing::DrawLetterTemplate::FromJson(_assetData->DrawTemplate);
     } catch (const std::exception& error) {
-        engine::Log::Error("LearnLetterContext: {}", error.what());
-    }
-    if (!glyph) {
-        // The child must not be left behind the transition screen: the home button takes them back.
-        engine::Log::Error("LearnLetterContext: no letter to trace for this level");
-        minigame::HideTransitScreen(Kit().transitNavigator);
-        Kit().homeScreenProvider.SetPauseButtonStatus(true);
+        CannotStart(std::string("The letter lesson cannot start: ") + error.what());
         co_return;
     }
     co_await _parts.drawLetterPart.Setup({_services.input, _services.camera, Kit().audioService, &_services.mibble, std::move(*glyph),

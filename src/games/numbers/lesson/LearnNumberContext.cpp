@@ -1,10 +1,10 @@
 #include "games/numbers/lesson/LearnNumberContext.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Waits.h"
-#include "minigame/model/TransitScreen.h"
 #include "minigame/progress/SavedGame.h"
+
+#include <stdexcept>
 
 namespace mibble::games::numbers {
 
@@ -26,10 +26,7 @@ engine::Task<> LearnNumberContext::StartState(std::function<void()> finishAction
     try {
         co_await Prepare();
     } catch (const std::exception& error) {
-        // A lesson without its numeral cannot be played; the child must not be left behind the transition.
-        engine::Log::Error("The number lesson cannot start: {}", error.what());
-        minigame::HideTransitScreen(Kit().transitNavigator);
-        Kit().homeScreenProvider.SetPauseButtonStatus(true);
+        CannotStart(std::string("The number lesson cannot start: ") + error.what());
         co_return;
     }
     co_await MiniGame::StartState(std::move(finishAction));
