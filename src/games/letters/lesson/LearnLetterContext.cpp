@@ -10,7 +10,7 @@
 
 namespace mibble::games::letters {
 
-LearnLetterContext::LearnLetterContext(minigame::StageKit kit, LearnLetterServices services, LearnLetterParts parts)
+LearnLetterContext::LearnLetterContext(minigame::StageKit kit, Services services, Parts parts)
     : MiniGame(kit)
     , _services(services)
     , _parts(parts)
@@ -30,7 +30,7 @@ engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction
         if (glm::length(glm::vec2(at) - glm::vec2(button.WorldPosition())) <= _parts.nextButtonReach)
             NextButtonHandler();
     });
-    _lessonPause = minigame::PauseRegistration(Kit().pauseManager, *this);
+    RegisterPause(*this);
     StandAside();
     co_await LoadAssets();
     std::optional<tracing::DrawLetterTemplate> glyph;

@@ -14,30 +14,28 @@
 
 namespace mibble::games::letters {
 
-struct LearnLetterServices {
-    engine::Camera& camera;
-    const engine::IDisplay& display;
-    services::input::IInputService& input;
-    services::saving::ISavingService& saving;
-    content::IAssetProvider& assets;
-    LetterMiniGameManager& manager;
-    minigame::MibbleAnimationView& mibble;
-};
-
-struct LearnLetterParts {
-    tracing::DrawLetterPart& drawLetterPart;
-    DivideLetterWordPart& divideLetterWordPart;
-    engine::Node& nextButton;
-    // World units from the button's centre that take its press.
-    float nextButtonReach = 0.75f;
-};
-
 class LearnLetterContext final : public minigame::MiniGame, public services::pause::IPauseHandler {
 public:
     static constexpr double IdleTime = 1;
     static constexpr double AutoNextTime = 5;
 
-    LearnLetterContext(minigame::StageKit kit, LearnLetterServices services, LearnLetterParts parts);
+    struct Services {
+        engine::Camera& camera;
+        const engine::IDisplay& display;
+        services::input::IInputService& input;
+        services::saving::ISavingService& saving;
+        content::IAssetProvider& assets;
+        LetterMiniGameManager& manager;
+        minigame::MibbleAnimationView& mibble;
+    };
+    struct Parts {
+        tracing::DrawLetterPart& drawLetterPart;
+        DivideLetterWordPart& divideLetterWordPart;
+        engine::Node& nextButton;
+        // World units from the button's centre that take its press.
+        float nextButtonReach = 0.75f;
+    };
+    LearnLetterContext(minigame::StageKit kit, Services services, Parts parts);
 
     engine::Task<> StartState(std::function<void()> finishAction) override;
     void SetPause(bool isPaused) override;
@@ -49,7 +47,6 @@ public:
     bool NextButtonShown() const { return _parts.nextButton.ActiveSelf() && !_nextButtonClicked; }
 
 protected:
-    void OnDisable() override { _lessonPause.End(); }
     void OnDestroy() override;
 
 private:
@@ -57,9 +54,8 @@ private:
     engine::Task<> Launch();
     engine::Task<> End();
 
-    LearnLetterServices _services;
-    LearnLetterParts _parts;
-    minigame::PauseRegistration _lessonPause;
+    Services _services;
+    Parts _parts;
     std::shared_ptr<content::LetterAssetData> _assetData;
     minigame::HeldTweens _held;
     minigame::MibbleStepAside _stepAside{_services.mibble, Kit().tweens, _held};

@@ -58,10 +58,10 @@ minigame::IMiniGame& LearnLetterTemplate(engine::Node& parent, engine::Container
     divide.GetNode().SetActive(false);
     auto& next = AddNextButton(root, kit);
 
-    LearnLetterServices services{kit.camera, kit.display, input, c.Resolve<services::saving::ISavingService>({}, kAsker),
-                                 c.Resolve<content::IAssetProvider>({}, kAsker), c.Resolve<LetterMiniGameManager>({}, kAsker),
-                                 c.Resolve<minigame::MibbleAnimationView>("LetterMiniGame", kAsker)};
-    return root.Add<LearnLetterContext>(minigame::StageKit::Resolve(c, kAsker), services, LearnLetterParts{draw, divide, next});
+    LearnLetterContext::Services services{kit.camera, kit.display, input, c.Resolve<services::saving::ISavingService>({}, kAsker),
+        c.Resolve<content::IAssetProvider>({}, kAsker), c.Resolve<LetterMiniGameManager>({}, kAsker),
+        c.Resolve<minigame::MibbleAnimationView>("LetterMiniGame", kAsker)};
+    return root.Add<LearnLetterContext>(minigame::StageKit::Resolve(c, kAsker), services, LearnLetterContext::Parts{draw, divide, next});
 }
 
 } // namespace mibble::games::letters
