@@ -1,6 +1,7 @@
 #include "flow/FlowInstaller.h"
 
 #include "content/provider/IAssetProvider.h"
+#include "engine/app/Engine.h"
 #include "engine/di/SignalBus.h"
 #include "flow/GameStateMachine.h"
 #include "flow/music/BackgroundAudioPlayer.h"
@@ -41,7 +42,8 @@ void InstallGameStateMachine(engine::Container& container)
     container.BindFactory<BootstrapState>([](engine::Container& c) {
         return new BootstrapState(c.Resolve<services::bootstrap::IBootstrapService>({}, "BootstrapState"),
                                   c.Resolve<navigation::StackNavigator>(navigation::kSystemStackNavigator, "BootstrapState"),
-                                  c.Resolve<engine::SignalBus>({}, "BootstrapState"), c.Resolve<ScreenOrientationChanger>({}, "BootstrapState"));
+                                  c.Resolve<engine::SignalBus>({}, "BootstrapState"), c.Resolve<ScreenOrientationChanger>({}, "BootstrapState"),
+                                  c.Resolve<engine::Engine>({}, "BootstrapState").Scenes());
     });
     container.BindFactory<OnBoardingState>([](engine::Container& c) {
         return new OnBoardingState(c.Resolve<IScenesService>({}, "OnBoardingState"), c.Resolve<services::saving::ISavingService>({}, "OnBoardingState"),

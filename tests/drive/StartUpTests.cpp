@@ -1,10 +1,15 @@
 #include "Driver.h"
 #include "app/composition/App.h"
+#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "flow/GameStateMachine.h"
 #include "flow/states/OnBoardingState.h"
 #include "services/bootstrap/IBootstrapService.h"
+#include "ui/screens/loading/LoadScreen.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -51,6 +56,39 @@ protected:
         return -1;
     }
 
+    static bool Loading(drive::Driver& driver)
+    {
+        auto* screens = driver.App().Engine().Scenes().Find("Screens");
+        return screens && screens->Root().GetInChildren<ui::LoadScreen>();
+    }
+
+    // A scene of the flow, not the screens that stand over every scene, is built and drawn.
+    static bool SceneShown(drive::Driver& driver)
+    {
+        auto& scenes = driver.App().Engine().Scenes();
+        auto visible = scenes.Visible();
+        return std::ranges::any_of(visible, [&](engine::Scene* scene) { return !scenes.Lasts(scene->Name()); });
+    }
+
+    // Steps frame by frame from the start until the first scene shows, expecting the loading screen over every frame
+    // until then, and gone by the frame that scene shows in; the scene's name.
+    static std::string LoadScreenHandsOver(drive::Driver& driver)
+    {
+        for (int frame = 0; !Loading(driver) && frame < 10; ++frame)
+            driver.Wait(1.0 / 60);
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            if (SceneShown(driver)) {
+                EXPECT_FALSE(Loading(driver)) << "the loading screen still stands over the first scene, frame " << frame;
+                return driver.App().Engine().Scenes().Loaded().back()->Name();
+            }
+            EXPECT_TRUE(Loading(driver)) << "nothing stands at frame " << frame;
+            if (!Loading(driver))
+                return "";
+            driver.Wait(1.0 / 60);
+        }
+        return "";
+    }
+
     nlohmann::json Preferences()
     {
         std::ifstream in(_data / "preferences.json");
@@ -69,6 +107,18 @@ TEST_F(StartUpTest, WithNoSettingsAndNoNetworkStartUpEndsSoonAfterItsTwoWaits)
     // Two fixed waits of 2 s, and at most half a second of its own.
     EXPECT_LE(reached, 4.5);
     RecordProperty("secondsToOnboarding", std::to_string(reached));
+}
+
+TEST_F(StartUpTest, TheLoadingScreenStandsUntilTheFirstSceneIsBuiltUnderIt)
+{
+    {
+        drive::Driver driver(Options(), {});
+        EXPECT_EQ(LoadScreenHandsOver(driver), "OnBoarding");
+        ASSERT_TRUE(driver.Execute("play 11")["ok"]);
+        driver.Quit();
+    }
+    drive::Driver driver(Options(), {});
+    EXPECT_EQ(LoadScreenHandsOver(driver), "Main") << "a later start goes straight to the menu";
 }
 
 TEST_F(StartUpTest, AnOrderlyQuitKeepsThePackagesAndTheSessionCount)

@@ -37,7 +37,7 @@ Task<> SceneManager::Load(std::string name, LoadMode mode)
     co_await NextFrame();
     if (mode == LoadMode::Single)
         for (auto* loaded : Loaded())
-            if (_builders.at(loaded->Name()).persistence != Persistence::Lasting)
+            if (!Lasts(loaded->Name()))
                 Unload(loaded->Name());
     _scenes.push_back(Entry{std::make_unique<Scene>(name), false});
     Scene* scene = _scenes.back().scene.get();
@@ -54,6 +54,13 @@ Task<> SceneManager::Load(std::string name, LoadMode mode)
     for (auto& entry : _scenes)
         if (entry.scene.get() == scene)
             entry.ready = true;
+    _ready.Raise(*scene);
+}
+
+bool SceneManager::Lasts(const std::string& name) const
+{
+    auto it = _builders.find(name);
+    return it != _builders.end() && it->second.persistence == Persistence::Lasting;
 }
 
 void SceneManager::Unload(const std::string& name)

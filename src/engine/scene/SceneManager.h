@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Callbacks.h"
 
 #include <functional>
 #include <map>
@@ -27,6 +28,8 @@ public:
 
     void Register(std::string name, Builder builder, Persistence persistence = Persistence::UntilReplaced);
     bool Has(const std::string& name) const { return _builders.contains(name); }
+    // Whether the scene of that name survives single-mode loads; false for a name not registered.
+    bool Lasts(const std::string& name) const;
 
     // Ends when the scene is built. Single mode unloads every other scene that does not last first. An unknown name or a failed build
     // throws to the caller and leaves no half-built scene behind.
@@ -38,6 +41,8 @@ public:
     std::vector<Scene*> Loaded() const;
     // Scenes that are building are not drawn yet.
     std::vector<Scene*> Visible() const;
+    // Told as each scene's build ends, before whoever asked for the load goes on.
+    [[nodiscard]] Subscription OnReady(std::function<void(Scene&)> listener) { return _ready.Add(std::move(listener)); }
     // Frees scenes unloaded during the frame.
     void EndFrame();
     // Destroys every scene now, newest first: the app is going away.
@@ -57,6 +62,7 @@ private:
     std::map<std::string, Registration> _builders;
     std::vector<Entry> _scenes;
     std::vector<std::unique_ptr<Scene>> _unloaded;
+    Callbacks<Scene&> _ready;
 };
 
 } // namespace mibble::engine

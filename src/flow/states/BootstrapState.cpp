@@ -2,8 +2,10 @@
 
 #include "flow/GameStateMachine.h"
 #include "flow/states/OnBoardingState.h"
-#include "navigation/stack/StackNavigator.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/Waits.h"
+#include "navigation/stack/StackNavigator.h"
 #include "services/bootstrap/IBootstrapService.h"
 #include "services/scenes/ScreenOrientationChanger.h"
 #include "ui/screens/loading/LoadScreen.h"
@@ -27,6 +29,14 @@ engine::Task<> BootstrapState::MoveOn(BootstrapState* state)
     state->_bootstrapped.Cancel();
 }
 
-void BootstrapState::OnExit() { _navigator.Pop(); }
+void BootstrapState::OnExit()
+{
+    _sceneBuilt = _scenes.OnReady([this](engine::Scene& scene) {
+        if (_scenes.Lasts(scene.Name()))
+            return;
+        _sceneBuilt.Cancel();
+        _navigator.Pop();
+    });
+}
 
 } // namespace mibble::flow
