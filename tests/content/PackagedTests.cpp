@@ -58,6 +58,32 @@ TEST_F(Packaged, LettersComeFromThePackOnly)
     EXPECT_FALSE(app.provider->GetLoadedAssetsMap().contains("B_LetterMiniGame"));
 }
 
+TEST_F(Packaged, ARecordDecodedAheadTakesFramesAndIsTheRecordReadInTheFrame)
+{
+    device.Pack("Resources/Letters/A/MenuIcon.png", fixtures::PngFile(12, 10));
+    device.Pack("Resources/Letters/A/pronounce_all_sound.ogg", fixtures::SoundFile(300));
+    App app(device);
+    auto inFrame = app.provider->GetAsset<LetterAssetData>("A");
+    ASSERT_TRUE(inFrame.Done());
+    auto now = inFrame.Result();
+    auto asked = app.provider->GetAsset<LetterAssetData>("A", {}, {}, false, Decoding::Ahead);
+    EXPECT_FALSE(asked.Done()) << "decoded beside the frames";
+    auto ahead = device.Await(std::move(asked));
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->DrawTemplate["glyph"], "A");
+    ASSERT_NE(ahead->MenuSprite, nullptr);
+    EXPECT_EQ(ahead->MenuSprite->PixelSize(), now->MenuSprite->PixelSize());
+    ASSERT_NE(ahead->LetterPronunciation, nullptr);
+    ASSERT_NE(ahead->AllPronunciation, nullptr);
+    EXPECT_EQ(ahead->LetterPronunciation->Length(), now->LetterPronunciation->Length());
+    EXPECT_EQ(ahead->AllPronunciation->Length(), now->AllPronunciation->Length());
+    EXPECT_EQ(ahead->ObjectPronunciation, nullptr) << "a missing resource leaves its part empty";
+    EXPECT_EQ(ahead->ObjectSprite, nullptr);
+
+    device.Pack("Resources/Letters/A/pronounce_second_sound.ogg", "not a sound");
+    EXPECT_THROW(device.Await(app.provider->GetAsset<LetterAssetData>("A", {}, {}, false, Decoding::Ahead)), std::exception);
+}
+
 TEST_F(Packaged, AListedFigureIsPresentWithoutLookingAndAnUnlistedOneNeedsItsSound)
 {
     App app(device);

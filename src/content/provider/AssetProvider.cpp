@@ -88,14 +88,14 @@ void AssetProvider::BuildProviders()
 
 engine::Task<std::shared_ptr<DefaultAssetData>> AssetProvider::GetAssetData(std::type_index type, std::string assetKey,
                                                                             std::string overrideModifier, AssetFilter filter,
-                                                                            bool useCompression)
+                                                                            bool useCompression, Decoding decoding)
 {
     co_await _ready;
     auto provider = _providers.find(type);
     if (provider == _providers.end())
         co_return nullptr;
     co_return co_await provider->second->LoadAssets(std::move(assetKey), std::move(overrideModifier), std::move(filter),
-                                                    useCompression);
+                                                    useCompression, decoding);
 }
 
 bool AssetProvider::CheckForExist(std::type_index type, const std::string& assetKey, const std::string& overrideModifier)

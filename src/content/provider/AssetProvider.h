@@ -39,7 +39,7 @@ public:
 protected:
     engine::Task<std::shared_ptr<DefaultAssetData>> GetAssetData(std::type_index type, std::string assetKey,
                                                                  std::string overrideModifier, AssetFilter filter,
-                                                                 bool useCompression) override;
+                                                                 bool useCompression, Decoding decoding) override;
     bool CheckForExist(std::type_index type, const std::string& assetKey, const std::string& overrideModifier) override;
 
 private:

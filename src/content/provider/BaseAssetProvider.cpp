@@ -2,6 +2,7 @@
 
 #include "content/loader/IRemoteAssetLoaderService.h"
 #include "content/loader/LevelId.h"
+#include "content/provider/PackagedResources.h"
 #include "engine/tasks/Waits.h"
 
 namespace mibble::content {
@@ -65,12 +66,20 @@ std::shared_ptr<DefaultAssetData> BaseAssetProvider::LoadFromLoadedFiles(const s
 }
 
 engine::Task<std::shared_ptr<DefaultAssetData>> BaseAssetProvider::LoadAssets(std::string assetKey, std::string overrideModifier,
-                                                                              AssetFilter filter, bool useCompression)
+                                                                              AssetFilter filter, bool useCompression,
+                                                                              Decoding decoding)
 {
     if (!IsUsableLevelId(assetKey))
         co_return nullptr;
-    if (CheckForLocalExist(assetKey, overrideModifier))
-        co_return LoadFromResources(_folderPath + "/" + assetKey + "/");
+    if (CheckForLocalExist(assetKey, overrideModifier)) {
+        std::string folder = _folderPath + "/" + assetKey + "/";
+        if (decoding == Decoding::InFrame)
+            co_return LoadFromResources(folder);
+        auto& pack = _providerData.resources;
+        auto decoded = co_await pack.DecodeAhead(folder);
+        PackagedResources::Reading reading(pack, decoded);
+        co_return LoadFromResources(folder);
+    }
     auto contentKey = GetModifiedKey(assetKey, overrideModifier);
     if (!_providerData.remoteLoader.CheckAssetInDownloadedFiles(contentKey, _providerData.actualAssetVersion))
         co_return nullptr;

@@ -31,7 +31,7 @@ public:
 
     // The packaged record, else the downloaded one at the current content version, else null.
     engine::Task<std::shared_ptr<DefaultAssetData>> LoadAssets(std::string assetKey, std::string overrideModifier,
-                                                               AssetFilter filter, bool useCompression);
+                                                               AssetFilter filter, bool useCompression, Decoding decoding);
     // Packaged, or downloaded at the current content version.
     virtual bool CheckForExist(const std::string& assetKey, const std::string& overrideModifier);
     virtual bool CheckForLocalExist(const std::string& assetKey, const std::string& overrideModifier);

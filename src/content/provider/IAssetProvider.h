@@ -23,10 +23,10 @@ public:
     // records only; `useCompression` is for pictures from the cache.
     template <typename T>
     engine::Task<std::shared_ptr<T>> GetAsset(std::string assetKey, std::string overrideModifier = {}, AssetFilter filter = {},
-                                              bool useCompression = false)
+                                              bool useCompression = false, Decoding decoding = Decoding::InFrame)
     {
         auto data = co_await GetAssetData(typeid(T), std::move(assetKey), std::move(overrideModifier), std::move(filter),
-                                          useCompression);
+                                          useCompression, decoding);
         co_return std::dynamic_pointer_cast<T>(data);
     }
     // A true answer also enters the content key in the present-key set.
@@ -51,7 +51,7 @@ public:
 protected:
     virtual engine::Task<std::shared_ptr<DefaultAssetData>> GetAssetData(std::type_index type, std::string assetKey,
                                                                          std::string overrideModifier, AssetFilter filter,
-                                                                         bool useCompression) = 0;
+                                                                         bool useCompression, Decoding decoding) = 0;
     virtual bool CheckForExist(std::type_index type, const std::string& assetKey, const std::string& overrideModifier) = 0;
 };
 

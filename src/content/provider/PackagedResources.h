@@ -3,10 +3,17 @@
 #pragma once
 #include "content/provider/AssetData.h"
 #include "engine/assets/Pictures.h"
+#include "engine/tasks/Task.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace mibble::engine {
 class IAudio;
 class IFileSystem;
+struct SoundBuffer;
 } // namespace mibble::engine
 
 namespace mibble::content {
@@ -27,11 +34,32 @@ public:
     engine::json::Value Strokes(const std::string& glyph);
     engine::json::Value Figure(const std::string& shape);
 
+    // A resource folder's pictures and sounds, decoded before they are read.
+    struct Decoded {
+        std::vector<engine::SpriteRef> pictures;
+        std::map<std::string, std::shared_ptr<engine::SoundBuffer>> sounds;
+    };
+    // Decodes every picture and sound of `folder` (as given to the reads, ending in "/") on helper threads while
+    // frames go on. Broken files throw.
+    engine::Task<Decoded> DecodeAhead(std::string folder);
+    // While one lasts, the reads take what was decoded ahead rather than decode it again.
+    class Reading {
+    public:
+        Reading(PackagedResources& resources, const Decoded& decoded) : _resources(resources) { _resources._decoded = &decoded; }
+        ~Reading() { _resources._decoded = nullptr; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        PackagedResources& _resources;
+    };
+
 private:
     engine::IFileSystem& _files;
     engine::IAudio& _audio;
     std::filesystem::path _pack;
     engine::Pictures _pictures;
+    const Decoded* _decoded = nullptr;
 };
 
 } // namespace mibble::content

@@ -20,7 +20,8 @@ std::type_index Record(AssetType type)
     return typeid(NumberAssetData);
 }
 
-// The menu takes only the pictures of a downloaded record; a number's tile reads its whole record.
+// The menu takes only the pictures of a downloaded record; a number's tile reads its whole record. Records are decoded
+// ahead: tiles ask for them as they scroll in.
 const AssetFilter kPictures = std::set<AssetFilterType>{AssetFilterType::Sprite};
 
 } // namespace
@@ -54,23 +55,23 @@ engine::Task<engine::SpriteRef> AssetProviderMenuAssets::Fetch(IAssetProvider* p
 {
     switch (type) {
     case AssetType::Animal:
-        if (auto record = co_await provider->GetAsset<AnimalAssetData>(assetKey, overrideModifier, kPictures, true))
+        if (auto record = co_await provider->GetAsset<AnimalAssetData>(assetKey, overrideModifier, kPictures, true, Decoding::Ahead))
             co_return record->AnimalSprite;
         break;
     case AssetType::LearningWords:
-        if (auto record = co_await provider->GetAsset<LearningWordsAssetData>(assetKey, overrideModifier, kPictures, true))
+        if (auto record = co_await provider->GetAsset<LearningWordsAssetData>(assetKey, overrideModifier, kPictures, true, Decoding::Ahead))
             co_return record->Sprite;
         break;
     case AssetType::Color:
-        if (auto record = co_await provider->GetAsset<ColorAssetData>(assetKey, overrideModifier, kPictures, true))
+        if (auto record = co_await provider->GetAsset<ColorAssetData>(assetKey, overrideModifier, kPictures, true, Decoding::Ahead))
             co_return record->FirstSprite;
         break;
     case AssetType::Letter:
-        if (auto record = co_await provider->GetAsset<LetterAssetData>(assetKey, overrideModifier, kPictures, true))
+        if (auto record = co_await provider->GetAsset<LetterAssetData>(assetKey, overrideModifier, kPictures, true, Decoding::Ahead))
             co_return record->MenuSprite;
         break;
     case AssetType::Number:
-        if (auto record = co_await provider->GetAsset<NumberAssetData>(assetKey, overrideModifier, {}, true))
+        if (auto record = co_await provider->GetAsset<NumberAssetData>(assetKey, overrideModifier, {}, true, Decoding::Ahead))
             co_return record->MainMenuIcon;
         break;
     case AssetType::Figure: break;
