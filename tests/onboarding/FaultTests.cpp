@@ -78,6 +78,8 @@ TEST_F(FirstRun, RemindersAreSetOnceHoweverOftenTheParentPresses)
     Try("tap SetButton");
     Try("tap NotNowButton");
     Until("MainMenuScreen");
+    // Written one a frame.
+    Run("wait 0.5");
     EXPECT_EQ(Timers(DataDir() / "units"), 5);
     EXPECT_EQ(Count(Steps("step_completed"), "Reminder"), 1);
     EXPECT_EQ(Count(Steps("notifications"), "permission notifications"), 1);

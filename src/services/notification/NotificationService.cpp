@@ -4,6 +4,7 @@
 #include "engine/tasks/Waits.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace mibble::services::notification {
 
@@ -21,12 +22,27 @@ std::string DateText(local_seconds time)
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
         static_cast<unsigned>(date.day()), clock.hours().count(), clock.minutes().count());
 }
+// Logged as it is made.
+engine::ScheduledNotification Reminder(const std::string& title, const std::string& body, local_seconds deliveryTime)
+{
+    engine::Log::Info("<color=blue>NotificationService:</color> Notification with:\n\t<b>title</b>: {}\n\t<b>body</b>: {}\n\t<b>set to date</b>: {}",
+        title, body, DateText(deliveryTime));
+    return { title, body, deliveryTime, "icon_small", "icon_large" };
+}
 } // namespace
 
 NotificationService::NotificationService(NotificationServiceParts parts, saving::ISavingService& savingService)
     : _parts(std::move(parts))
     , _savingService(savingService)
 {
+}
+
+NotificationService::~NotificationService()
+{
+    if (std::exchange(_cancelFirst, false))
+        CancelAllNotifications();
+    for (const auto& reminder : _pending)
+        Schedule(reminder);
 }
 
 void NotificationService::Log(const std::string& message) { engine::Log::Info("<color=blue>NotificationService:</color> {}", message); }
@@ -117,11 +133,12 @@ engine::Task<bool> NotificationService::RequestPermissions()
 
 void NotificationService::CreateNotifications(ReminderData data)
 {
-    CancelAllNotifications();
-    if (_textList.empty()) {
-        Log("No reminder texts, so no reminders");
+    if (!_notificationManager || !_notificationManager->Initialized())
         return;
-    }
+    _pending.clear();
+    _cancelFirst = true;
+    if (_textList.empty())
+        Log("No reminder texts, so no reminders");
     static constexpr ReminderDayOfWeekFlag kFlagOrder[] = {
         ReminderDayOfWeekFlag::Sunday,
         ReminderDayOfWeekFlag::Monday,
@@ -133,11 +150,31 @@ void NotificationService::CreateNotifications(ReminderData data)
     };
     std::size_t index = 0;
     for (auto day : kFlagOrder) {
-        if (!HasFlag(data.DayOfWeekFlag, day))
+        if (_textList.empty() || !HasFlag(data.DayOfWeekFlag, day))
             continue;
         const auto& text = _textList[index++ % _textList.size()];
-        CreateNotification(text.Title, text.Text, GetTime(data.Time, day));
+        _pending.push_back(Reminder(text.Title, text.Text, GetTime(data.Time, day)));
     }
+    if (!_writing)
+        _tasks.Start(WritePending(this));
+}
+
+// One reminder is a few synced files: a week of them written in the frame they were chosen in took 15-20 ms. They
+// are written on the frame thread, whose other file operations another thread would race.
+engine::Task<> NotificationService::WritePending(NotificationService* self)
+{
+    self->_writing = true;
+    while (self->_cancelFirst || !self->_pending.empty()) {
+        if (std::exchange(self->_cancelFirst, false)) {
+            self->CancelAllNotifications();
+        } else {
+            auto reminder = std::move(self->_pending.front());
+            self->_pending.pop_front();
+            self->Schedule(reminder);
+        }
+        co_await engine::NextFrame();
+    }
+    self->_writing = false;
 }
 
 local_seconds NotificationService::GetTime(local_seconds time, ReminderDayOfWeekFlag day) const
@@ -158,9 +195,13 @@ void NotificationService::CreateNotification(const std::string& title, const std
 {
     if (!_notificationManager || !_notificationManager->Initialized())
         return;
-    Log("Notification with:\n\t<b>title</b>: " + title + "\n\t<b>body</b>: " + body + "\n\t<b>set to date</b>: " + DateText(deliveryTime));
+    Schedule(Reminder(title, body, deliveryTime));
+}
+
+void NotificationService::Schedule(const engine::ScheduledNotification& reminder)
+{
     try {
-        _notificationManager->Schedule({ title, body, deliveryTime, "icon_small", "icon_large" });
+        _notificationManager->Schedule(reminder);
     } catch (const std::exception& error) {
         engine::Log::Error("<color=blue>NotificationService:</color> the reminder was not scheduled: {}", error.what());
     }

@@ -8,6 +8,7 @@
 #include "services/notification/NotificationTextItem.h"
 #include "services/saving/ISavingService.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     static constexpr const char* RemoteKey = "notificationListText";
 
     NotificationService(NotificationServiceParts parts, saving::ISavingService& savingService);
+    // Writes the reminders still waiting: what the parent chose stays chosen when the app goes.
+    ~NotificationService() override;
 
     // With the permission given, a start cancels the reminders an earlier run scheduled.
     void Initialize() override;
@@ -46,12 +49,20 @@ private:
     void InitNotificationManager();
     void GetRemoteText();
     static void Log(const std::string& message);
+    void Schedule(const engine::ScheduledNotification& reminder);
+    // Cancels what was scheduled when asked to, then writes one waiting reminder a frame.
+    static engine::Task<> WritePending(NotificationService* self);
 
     NotificationServiceParts _parts;
     saving::ISavingService& _savingService;
     std::unique_ptr<engine::INotifications> _notificationManager;
     std::vector<NotificationTextItem> _textList;
     saving::ISaveContainer<bool>* _permissionContainer = nullptr;
+    // The reminders chosen last that are not written yet, and whether those scheduled before go first.
+    std::deque<engine::ScheduledNotification> _pending;
+    bool _cancelFirst = false;
+    bool _writing = false;
+    engine::TaskScope _tasks;
 };
 
 } // namespace mibble::services::notification

@@ -84,6 +84,12 @@ struct NotificationServiceTest : ::testing::Test {
         EXPECT_TRUE(request.Done());
         return request.Result();
     }
+    // Reminders are written one a frame.
+    void Settle()
+    {
+        for (int frame = 0; frame < 20; ++frame)
+            engine.Frame(0.1);
+    }
     std::vector<std::pair<std::string, local_seconds>> Scheduled() const
     {
         std::vector<std::pair<std::string, local_seconds>> list;
@@ -108,6 +114,7 @@ TEST_F(NotificationServiceTest, OneWeeklyReminderPerChosenDayWithTextsInTurn)
     auto service = Start();
     ASSERT_TRUE(Grant(*service));
     service->CreateNotifications({ Flag::Sunday | Flag::Monday | Flag::Wednesday | Flag::Friday, kWednesday + hours { 9 } });
+    Settle();
     EXPECT_EQ(Scheduled(),
         (std::vector<std::pair<std::string, local_seconds>> {
             { "A/a", kWednesday + days { 4 } + hours { 9 } },
@@ -119,8 +126,27 @@ TEST_F(NotificationServiceTest, OneWeeklyReminderPerChosenDayWithTextsInTurn)
     EXPECT_EQ(device.scheduled[0].largeIcon, "icon_large");
 
     service->CreateNotifications({ Flag::Tuesday, kWednesday + hours { 7 } + minutes { 45 } });
+    Settle();
     EXPECT_EQ(Scheduled(),
         (std::vector<std::pair<std::string, local_seconds>> { { "A/a", kWednesday + days { 6 } + hours { 7 } + minutes { 45 } } }));
+
+    // Chosen again before the first set is written: only the last choice stays.
+    service->CreateNotifications({ Flag::Sunday | Flag::Monday, kWednesday + hours { 9 } });
+    service->CreateNotifications({ Flag::Friday, kWednesday + hours { 10 } });
+    Settle();
+    EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, local_seconds>> { { "A/a", kWednesday + days { 2 } + hours { 10 } } }));
+}
+
+TEST_F(NotificationServiceTest, RemindersNotYetWrittenAreWrittenWhenTheAppGoes)
+{
+    auto service = Start();
+    ASSERT_TRUE(Grant(*service));
+    service->CreateNotifications({ Flag::Monday | Flag::Friday, kWednesday + hours { 9 } });
+    engine.Frame(0.1);
+    service.reset();
+    EXPECT_EQ(Scheduled(),
+        (std::vector<std::pair<std::string, local_seconds>> { { "A/a", kWednesday + days { 5 } + hours { 9 } },
+            { "B/b", kWednesday + days { 2 } + hours { 9 } } }));
 }
 
 TEST_F(NotificationServiceTest, TimeOfDayComesNextWithinAWeek)
@@ -148,12 +174,14 @@ TEST_F(NotificationServiceTest, NoTextsOrNoDaysScheduleNothing)
         auto service = Start();
         ASSERT_TRUE(Grant(*service));
         service->CreateNotifications({ Flag::Monday | Flag::Friday, kWednesday + hours { 9 } });
+        Settle();
         EXPECT_TRUE(device.scheduled.empty()) << remote;
     }
     texts = R"([{"Title":"A","Text":"a"}])";
     auto service = Start();
     ASSERT_TRUE(Grant(*service));
     service->CreateNotifications({ Flag::None, kWednesday + hours { 9 } });
+    Settle();
     EXPECT_TRUE(device.scheduled.empty());
 }
 
@@ -163,6 +191,7 @@ TEST_F(NotificationServiceTest, LaterStartCancelsRemindersAndReportsTheOneThatOp
         auto service = Start();
         ASSERT_TRUE(Grant(*service));
         service->CreateNotifications({ Flag::Monday, kWednesday + hours { 9 } });
+        Settle();
     }
     data.Restart();
     device.initialized = false;
@@ -192,5 +221,6 @@ TEST_F(NotificationServiceTest, DeclinedPermissionIsKeptAndNothingIsScheduled)
     auto service = Start();
     EXPECT_FALSE(device.initialized);
     service->CreateNotifications({ Flag::Monday, kWednesday + hours { 9 } });
+    Settle();
     EXPECT_TRUE(device.scheduled.empty());
 }

@@ -46,6 +46,9 @@ TEST(ReminderJourney, ChosenReminderIsShownAndItsPressReportedByTheNextStart)
     ASSERT_TRUE(request.Done());
     ASSERT_TRUE(request.Result());
     service->CreateNotifications({ReminderDayOfWeekFlag::Thursday, local_days{} + hours{9}});
+    // Reminders are written one a frame.
+    for (int frame = 0; frame < 5; ++frame)
+        engine.Frame(0.1);
     auto unit = data.files.ReadText(data.folder / "units" / data.files.List(data.folder / "units").front().filename());
     ASSERT_NE(unit.find(R"("--notify" "1")"), std::string::npos) << unit;
     service.reset();
