@@ -26,11 +26,11 @@ using services::saving::ISavingService;
 
 namespace {
 
-// Keeps the meadow decoded for the scene's life: a screen built after the one before it has gone (the microphone's,
-// after the quiz) would otherwise decode it again in view.
-class KeptBackdrop final : public engine::Component {
+// Keeps the meadow and Mibble decoded for the scene's life: a screen built after the one before it has gone (the
+// microphone's, after the quiz) would otherwise decode them again in view.
+class KeptPictures final : public engine::Component {
 public:
-    explicit KeptBackdrop(std::vector<engine::SpriteRef> pictures) : _pictures(std::move(pictures)) {}
+    explicit KeptPictures(std::vector<engine::SpriteRef> pictures) : _pictures(std::move(pictures)) {}
 
 private:
     std::vector<engine::SpriteRef> _pictures;
@@ -83,7 +83,11 @@ void InstallOnBoardingScene(engine::Container& scene, engine::Scene& world)
     auto& area = ui::AddFill(*world.Root().Find("Canvas"), "OnBoarding").GetNode();
     // Under the loading screen and the alerts.
     area.SetSiblingIndex(0);
-    area.Add<KeptBackdrop>(ui::Backdrop::LoadPictures(scene.Resolve<ui::ScreenKit>({}, "OnBoardingScene").pictures, kScreenBackdrop));
+    auto& kit = scene.Resolve<ui::ScreenKit>({}, "OnBoardingScene");
+    auto kept = ui::Backdrop::LoadPictures(kit.pictures, kScreenBackdrop);
+    auto mibble = ui::LoadMibblePictures(kit);
+    kept.insert(kept.end(), mibble.begin(), mibble.end());
+    area.Add<KeptPictures>(std::move(kept));
     navigation::InstallStackNavigator(scene, kOnBoardingStackNavigator, area, AllTemplates());
     InstallQuestionnaire(scene);
     InstallQuiz(scene);

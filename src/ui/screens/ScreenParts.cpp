@@ -52,13 +52,28 @@ engine::Animator& AddMibble(engine::Node& node, const ScreenKit& kit, float heig
     return *node.Get<engine::Animator>();
 }
 
-engine::RigInfo AddMibbleRig(engine::Node& node, const ScreenKit& kit, float height)
+namespace {
+const engine::RigPlan& MibblePlan(const ScreenKit& kit)
 {
     if (!kit.mibble) {
         auto bytes = kit.files.Read(kit.pictures.Root() / "mibble" / "rig.json");
         kit.mibble = std::make_shared<const engine::RigPlan>(engine::ReadRig(std::string(bytes.begin(), bytes.end())));
     }
-    return engine::BuildRig(node, *kit.mibble, kit.pictures, "mibble", height / kRigFrameHeight);
+    return *kit.mibble;
+}
+} // namespace
+
+engine::RigInfo AddMibbleRig(engine::Node& node, const ScreenKit& kit, float height)
+{
+    return engine::BuildRig(node, MibblePlan(kit), kit.pictures, "mibble", height / kRigFrameHeight);
+}
+
+std::vector<engine::SpriteRef> LoadMibblePictures(const ScreenKit& kit)
+{
+    std::vector<std::string> files;
+    for (const auto& [file, part] : MibblePlan(kit).partOfFile)
+        files.push_back("mibble/" + file);
+    return kit.pictures.LoadAll(files, 100, {0.5f, 0.5f});
 }
 
 void AddBackdrop(engine::Node& node, const ScreenKit& kit, const std::string& scene)

@@ -2,9 +2,11 @@
 #pragma once
 #include "engine/anim/Rig.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 namespace mibble::engine {
 class Animator;
@@ -26,6 +28,8 @@ engine::Label& AddText(engine::Node& node, const ScreenKit& kit, std::string tex
 engine::Animator& AddMibble(engine::Node& node, const ScreenKit& kit, float height);
 // The same, with the rig's clips and the clip each of its triggers names, for those who drive it by trigger.
 engine::RigInfo AddMibbleRig(engine::Node& node, const ScreenKit& kit, float height);
+// Every picture Mibble's parts and clips show, decoded side by side; held, they stay decoded between screens.
+std::vector<engine::SpriteRef> LoadMibblePictures(const ScreenKit& kit);
 // A layered scene from the pack behind everything else on the screen that `node` fills.
 void AddBackdrop(engine::Node& node, const ScreenKit& kit, const std::string& scene);
 
