@@ -12,9 +12,9 @@
 #include "games/colors/effects/Confetti.h"
 #include "games/colors/flow/ColorMiniGameManager.h"
 #include "games/colors/speak/ColorSpeakOutLoutContext.h"
-#include "games/colors/speak/VideoCardPlace.h"
 #include "minigame/speak/FramedVideo.h"
 #include "minigame/speak/SpeakOutLoutView.h"
+#include "minigame/speak/VideoCardPlace.h"
 #include "minigame/speak/VideoPicture.h"
 #include "minigame/stages/StageKit.h"
 #include "services/audio/SoundSystem.h"
@@ -32,10 +32,6 @@ namespace {
 
 namespace theme = ui::theme;
 
-// The videos' frame, and where they draw their card, as fractions of the frame from its bottom left.
-constexpr glm::vec2 kVideoPixels{854, 480};
-constexpr glm::vec2 kVideoCardMin{206.f / 854, 1 - 378.f / 480};
-constexpr glm::vec2 kVideoCardMax{483.f / 854, 1 - 100.f / 480};
 // The world the video is filmed in, around its card, with nothing of the video's own in it twice.
 constexpr const char* kScene = "glade";
 constexpr float kRim = 12;
@@ -67,12 +63,12 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
     auto& stage = ui::AddFill(*canvas, kName).GetNode();
     ui::AddBackdrop(stage, screen, kScene);
     auto framed = minigame::AddFramedVideo(stage, screen.pictures, container.Resolve<engine::IVideo>({}, kName),
-        container.Resolve<services::audio::SoundSystem>({}, kName).Pool(), &screen.display, kVideoPixels);
-    stage.Add<VideoCardFit>(framed.frame, framed.picture, kVideoPixels);
+        container.Resolve<services::audio::SoundSystem>({}, kName).Pool(), &screen.display, minigame::VideoLayout::Pixels);
+    stage.Add<minigame::VideoCardFit>(framed.frame, framed.picture, minigame::VideoLayout::Pixels);
     auto& video = framed.video;
 
     auto& card = ui::AddFill(framed.picture.GetNode(), "SpeakOutLoutView");
-    card.SetAnchors(kVideoCardMin, kVideoCardMax);
+    card.SetAnchors(minigame::VideoLayout::CardMin, minigame::VideoLayout::CardMax);
     card.SetOffsets({0, 0}, {0, 0});
     auto& cardNode = card.GetNode();
     theme::AddPlate(cardNode, screen.pictures, theme::colors::White, theme::radii::Plate).SetRaycastTarget(engine::RaycastTarget::No);

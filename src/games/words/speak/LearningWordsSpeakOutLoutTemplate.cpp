@@ -13,6 +13,7 @@
 #include "services/audio/SoundSystem.h"
 #include "ui/backdrop/Backdrop.h"
 #include "minigame/speak/FramedVideo.h"
+#include "minigame/speak/VideoCardPlace.h"
 #include "minigame/speak/VideoPicture.h"
 #include "ui/screens/ScreenKit.h"
 #include "ui/screens/ScreenParts.h"
@@ -26,25 +27,41 @@ namespace mibble::games::words {
 
 namespace {
 constexpr const char* kAsker = "LearningWordsSpeakOutLoutContext";
-// The card stands right of the video, clear of it and of the screen's edges down to 4:3.
-constexpr glm::vec2 kCardPlace{305, 30};
-constexpr float kCardSize = 260;
-constexpr glm::vec2 kVideoPlace{-145, 20};
-// The picture in the videos' own proportions, so that covering its rectangle crops nothing.
-constexpr glm::vec2 kVideoSize{560, 560.f * 480 / 854};
+// Where there is no video to lay the card on, it stands alone in the middle.
+constexpr float kLoneCardSize = 260;
+constexpr float kPictureInset = 35;
+constexpr float kPictureLift = 6;
 // The video is filmed under its own sun and clouds: the place around it leaves its own out.
 const std::vector<std::string> kVideoSky{"sun", "cloud"};
 
+struct Video {
+    engine::VideoPlayer* player = nullptr;
+    // The video's own picture, on which its card is drawn.
+    engine::RectTransform* picture = nullptr;
+};
+
 // None where videos cannot be decoded.
-engine::VideoPlayer* AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
+Video AddVideo(engine::Node& root, engine::Container& container, const ui::ScreenKit& kit)
 {
     auto* video = container.TryResolve<engine::IVideo>();
     if (!video)
-        return nullptr;
+        return {};
     auto& sounds = container.Resolve<services::audio::SoundSystem>({}, kAsker).Pool();
-    auto framed = minigame::AddFramedVideo(root, kit.pictures, *video, sounds, container.TryResolve<engine::IDisplay>(), kVideoSize);
-    framed.frame.SetAnchoredPosition(kVideoPlace);
-    return &framed.video.Player();
+    auto framed = minigame::AddFramedVideo(root, kit.pictures, *video, sounds, container.TryResolve<engine::IDisplay>(),
+        minigame::VideoLayout::Pixels);
+    root.Add<minigame::VideoCardFit>(framed.frame, framed.picture, minigame::VideoLayout::Pixels);
+    return {&framed.video.Player(), &framed.picture};
+}
+
+// Over the card the video draws, so that the word's picture is shown once and stands clear of the place's props.
+engine::RectTransform& AddCard(engine::Node& root, const Video& video)
+{
+    if (!video.picture)
+        return ui::AddRect(root, "Card", {0.5f, 0.5f}, {0, 0}, {kLoneCardSize, kLoneCardSize});
+    auto& card = ui::AddFill(video.picture->GetNode(), "Card");
+    card.SetAnchors(minigame::VideoLayout::CardMin, minigame::VideoLayout::CardMax);
+    card.SetOffsets({0, 0}, {0, 0});
+    return card;
 }
 } // namespace
 
@@ -53,21 +70,22 @@ minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, eng
     auto [kit, stageKit, root] = AddWordStage(parent, container, kAsker);
     if (auto* backdrop = root.GetInChildren<ui::Backdrop>())
         backdrop->HideProps(kVideoSky);
-    auto* player = AddVideo(root, container, kit);
+    auto video = AddVideo(root, container, kit);
 
-    auto& card = ui::AddRect(root, "Card", {0.5f, 0.5f}, kCardPlace, {kCardSize, kCardSize});
+    auto& card = AddCard(root, video);
     auto& plate = ui::AddFill(card.GetNode(), "Plate").GetNode().Add<engine::Picture>();
     plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
     plate.SetColor(ui::theme::colors::Cream);
-    auto& pictureRect = ui::AddRect(card.GetNode(), "Picture", {0.5f, 0.5f}, {0, 6}, {kCardSize - 70, kCardSize - 70});
+    auto& pictureRect = ui::AddFill(card.GetNode(), "Picture");
+    pictureRect.Stretch({kPictureInset, kPictureInset + kPictureLift}, {-kPictureInset, kPictureLift - kPictureInset});
     auto& picture = pictureRect.GetNode().Add<engine::Picture>();
     picture.SetAspect(engine::AspectMode::Preserve);
-    auto& burst = AddConfetti(ui::AddRect(root, "Confetti", {0.5f, 0.5f}, kCardPlace, {10, 10}).GetNode(), container);
+    auto& burst = AddConfetti(ui::AddRect(card.GetNode(), "Confetti", {0.5f, 0.5f}, {0, 0}, {10, 10}).GetNode(), container);
     auto& view = card.GetNode().Add<minigame::SpeakOutLoutView>(stageKit.pauseManager, stageKit.tweens,
         minigame::SpeakOutLoutView::Parts{card, picture, nullptr, &burst});
 
     auto& transit = ui::AddFill(root, "Transit").GetNode().Add<engine::Picture>();
-    return root.Add<LearningWordsSpeakOutLoutContext>(stageKit, minigame::SpeakOutLoutContext::Parts{transit, view, player},
+    return root.Add<LearningWordsSpeakOutLoutContext>(stageKit, minigame::SpeakOutLoutContext::Parts{transit, view, video.player},
         container.Resolve<LearningWordsMiniGameManager>({}, kAsker),
         container.Resolve<services::remote_config::IRemoteConfigService>({}, kAsker));
 }

@@ -1,5 +1,5 @@
-// Where the colour video's card stands: as large as the video's proportions allow on the screen it has, clear of
-// the home button's corner and of the edges.
+// Where a speak-out-loud video's card stands: as large as the video's proportions allow on the screen it has, clear
+// of the home button's corner and of the edges; and where, on the video, it draws the card its pictures go on.
 #pragma once
 #include "engine/scene/Component.h"
 
@@ -9,7 +9,15 @@ namespace mibble::engine {
 class RectTransform;
 }
 
-namespace mibble::games::colors {
+namespace mibble::minigame {
+
+// The videos' frame, and where they draw their card, as fractions of the frame from its bottom left: a picture
+// shown on a stage's card is laid over the video's own, so that it is never shown twice.
+struct VideoLayout {
+    static constexpr glm::vec2 Pixels{854, 480};
+    static constexpr glm::vec2 CardMin{206.f / 854, 1 - 378.f / 480};
+    static constexpr glm::vec2 CardMax{483.f / 854, 1 - 100.f / 480};
+};
 
 struct VideoCardPlace {
     // From the middle of the screen, y up, in canvas units.
@@ -37,4 +45,4 @@ private:
     glm::vec2 _placedFor{-1};
 };
 
-} // namespace mibble::games::colors
+} // namespace mibble::minigame

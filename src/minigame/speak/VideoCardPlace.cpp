@@ -1,4 +1,4 @@
-#include "games/colors/speak/VideoCardPlace.h"
+#include "minigame/speak/VideoCardPlace.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace mibble::games::colors {
+namespace mibble::minigame {
 
 namespace {
 constexpr float kEdge = 24;
@@ -17,7 +17,7 @@ constexpr float kBottom = ui::theme::sizes::BottomMargin;
 
 glm::vec2 Fit(glm::vec2 room, glm::vec2 video)
 {
-    glm::vec2 inside = glm::max(room - minigame::VideoFrameLook::CardSize({0, 0}), glm::vec2(0));
+    glm::vec2 inside = glm::max(room - VideoFrameLook::CardSize({0, 0}), glm::vec2(0));
     float scale = std::min(inside.x / video.x, inside.y / video.y);
     return video * std::max(scale, 0.f);
 }
@@ -50,8 +50,8 @@ void VideoCardFit::Place()
     _placedFor = screen->Size();
     auto place = PlaceVideoCard(_placedFor, _video);
     _frame->SetAnchoredPosition(place.centre);
-    _frame->SetSizeDelta(minigame::VideoFrameLook::CardSize(place.picture));
+    _frame->SetSizeDelta(VideoFrameLook::CardSize(place.picture));
     _picture->SetSizeDelta(place.picture);
 }
 
-} // namespace mibble::games::colors
+} // namespace mibble::minigame
