@@ -58,18 +58,24 @@ void SearchForPairedPicturesContext::Rescale()
 engine::Task<> SearchForPairedPicturesContext::StartState(std::function<void()> finishAction)
 {
     Rescale();
+    // The carousels are filled out of sight, so that the stage slides in with a card in each window.
+    StandAside();
+    auto keys = DistinctFigureKeys(_services.gameContentOrderProvider);
+    if (_leftScroller && _rightScroller) {
+        co_await engine::WhenAll(_leftScroller->Setup(&_services.assetProvider, &_backgroundConfig, keys),
+            _rightScroller->Setup(&_services.assetProvider, &_backgroundConfig, keys));
+        if (_destroyed)
+            co_return;
+        _figures = _leftScroller->Keys();
+        // The opening spin starts from one shape in both windows.
+        auto first = RandomFigure({});
+        _leftScroller->SetCurrent(first);
+        _rightScroller->SetCurrent(first);
+    }
     co_await MiniGame::StartState(std::move(finishAction));
     if (_destroyed)
         co_return;
     RegisterPause(*this);
-    auto keys = DistinctFigureKeys(_services.gameContentOrderProvider);
-    if (_leftScroller && _rightScroller) {
-        co_await _leftScroller->Setup(&_services.assetProvider, &_backgroundConfig, keys);
-        co_await _rightScroller->Setup(&_services.assetProvider, &_backgroundConfig, keys);
-        if (_destroyed)
-            co_return;
-        _figures = _leftScroller->Keys();
-    }
     // Two carousels need two shapes to differ.
     if (_figures.size() < 2) {
         engine::Log::Error("The paired-pictures stage has {} shape(s) to show and ends", _figures.size());
@@ -125,9 +131,6 @@ engine::Task<> SearchForPairedPicturesContext::GameCycle()
 
 engine::Task<> SearchForPairedPicturesContext::OpeningSpin()
 {
-    auto first = RandomFigure({});
-    _leftScroller->SetCurrent(first);
-    _rightScroller->SetCurrent(first);
     _shuffleSound = Kit().audioService.GetSource(kShaker);
     if (auto* shaker = _shuffleSound.Get())
         shaker->SetLooping(engine::Looping::Forever);
