@@ -44,13 +44,14 @@ FindColorBackground& CreateFindColorBackground(engine::Node& parent, const FindC
     auto& background = root.Add<FindColorBackground>();
     auto base = makers.pictures.Load(scene.Base, kPixelsPerUnit);
     AddPicture(root.AddChild("Base"), base, kBaseSize, 0);
-    // The road the scene comes in along: the base mirrored, then mirrored back, so each copy meets the next
-    // edge to edge and the child sees the meadow pan in rather than a bare field.
+    // The road the scene comes in along, so the child sees the meadow pan in rather than a bare field: the base
+    // mirrored, which meets the scene edge to edge, and that copy again. Mirroring it back would meet it edge to
+    // edge too, but with the two copies' suns side by side.
     float width = kBaseSize.x / kReferencePerUnit;
     for (int copy = 1; float(copy - 1) * width < lead; ++copy) {
         auto& node = root.AddChild("Lead");
         node.SetLocalPosition({-float(copy) * width, 0, 0});
-        AddPicture(node, base, kBaseSize, 0).SetFlipX(copy % 2 == 1);
+        AddPicture(node, base, kBaseSize, 0).SetFlipX(true);
     }
     int order = 1;
     for (const auto& object : scene.Objects) {
