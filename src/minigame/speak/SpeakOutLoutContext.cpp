@@ -11,12 +11,19 @@ namespace mibble::minigame {
 namespace {
 // A lone cue has no neighbour to measure its card by.
 constexpr double kLoneCueCardTime = 2.0;
+// Past the video card's shadow, so nothing of it is left at the edge.
+constexpr float kCardShadowRoom = 40;
+
+engine::Task<> Await(engine::TweenPtr tween) { co_await tween; }
 }
 
 SpeakOutLoutContext::SpeakOutLoutContext(StageKit kit, Parts parts, IMiniGameManager& miniGameManager,
     services::remote_config::IRemoteConfigService& remoteConfigService)
     : FadeContext(kit, parts.transitImage)
     , _view(parts.view)
+    , _cover(&parts.transitImage.GetNode())
+    , _backdrop(parts.backdrop)
+    , _videoCard(parts.videoCard)
     , _videoPlayer(parts.videoPlayer)
     , _miniGameManager(miniGameManager)
     , _remoteConfigService(remoteConfigService)
@@ -120,6 +127,34 @@ std::vector<float> SpeakOutLoutContext::GetTimeArray() const
     if (times.empty())
         times.assign(std::begin(kDefaultTimings), std::end(kDefaultTimings));
     return times;
+}
+
+// The card stays standing while the place around it turns to the end's colour, so the screen is never a bare field.
+void SpeakOutLoutContext::EndState()
+{
+    if (auto* card = _videoCard.Get(); card && _cover && !Ending())
+        _cover->SetSiblingIndex(card->GetNode().SiblingIndex());
+    FadeContext::EndState();
+}
+
+engine::Task<> SpeakOutLoutContext::RemovalAnimation()
+{
+    auto* card = _videoCard.Get();
+    auto* screen = GetNode().Get<engine::RectTransform>();
+    if (!card || !screen || !_backdrop) {
+        co_await FadeContext::RemovalAnimation();
+        co_return;
+    }
+    // The colour clears onto the next stage, not onto this one's place.
+    _backdrop->SetActive(false);
+    // Off the left edge, as fast as the next stage comes in from the right.
+    float to = -(screen->Size().x + card->Size().x) / 2 - kCardShadowRoom;
+    engine::Weak<engine::RectTransform> moving = card;
+    auto slide = Kit().tweens.Value(card->AnchoredPosition().x, to, ShowTime, [moving](float x) {
+        if (moving)
+            moving->SetAnchoredPosition({x, moving->AnchoredPosition().y});
+    }, engine::Ease::OutCubic, &card->GetNode());
+    co_await engine::WhenAll(Transit().Clear(ShowTime), Await(slide));
 }
 
 } // namespace mibble::minigame

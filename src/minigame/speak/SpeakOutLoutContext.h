@@ -2,6 +2,7 @@
 // up with the level's picture. Subclasses choose the video and the pictures in SetContent. Without a playable
 // video the cards still come at their times.
 #pragma once
+#include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "minigame/model/IMiniGameManager.h"
 #include "minigame/speak/SpeakOutLoutView.h"
@@ -29,6 +30,10 @@ public:
         SpeakOutLoutView& view;
         // None when the stage has no video to show.
         engine::VideoPlayer* videoPlayer = nullptr;
+        // The card the video plays on, and the place it stands in. With them, the end's colour rises behind the
+        // card, and the card leaves to the left as the next stage comes in and the colour clears over it.
+        engine::RectTransform* videoCard = nullptr;
+        engine::Node* backdrop = nullptr;
     };
     SpeakOutLoutContext(StageKit kit, Parts parts, IMiniGameManager& miniGameManager,
         services::remote_config::IRemoteConfigService& remoteConfigService);
@@ -43,6 +48,8 @@ protected:
     // Sets VideoPath and adds at least one picture to ViewSprites.
     virtual engine::Task<> SetContent();
     virtual engine::Task<> PlayVideo();
+    void EndState() override;
+    engine::Task<> RemovalAnimation() override;
 
     IMiniGameManager& Manager() { return _miniGameManager; }
     SpeakOutLoutView& View() { return *_view; }
@@ -56,6 +63,8 @@ private:
     engine::Task<> WaitUnpaused(double seconds);
 
     engine::Weak<SpeakOutLoutView> _view;
+    engine::Weak<engine::Node> _cover, _backdrop;
+    engine::Weak<engine::RectTransform> _videoCard;
     engine::VideoPlayer* _videoPlayer;
     IMiniGameManager& _miniGameManager;
     services::remote_config::IRemoteConfigService& _remoteConfigService;

@@ -68,8 +68,13 @@ void MiniGame::DestroyContext()
 
 engine::Task<> MiniGame::Removal()
 {
-    co_await _kit.tweens.MoveX(GetNode(), GetNode().WorldPosition().x - ShowXMove, ShowTime, engine::Ease::OutCubic);
+    co_await RemovalAnimation();
     GetNode().Destroy();
+}
+
+engine::Task<> MiniGame::RemovalAnimation()
+{
+    co_await _kit.tweens.MoveX(GetNode(), GetNode().WorldPosition().x - ShowXMove, ShowTime, engine::Ease::OutCubic);
 }
 
 void MiniGame::CannotStart(const std::string& reason)

@@ -28,6 +28,8 @@ public:
 protected:
     virtual engine::Task<> StartAnimation();
     virtual engine::Task<> FinishAnimation();
+    // The move the stage makes once it has ended, before it is destroyed.
+    virtual engine::Task<> RemovalAnimation();
     // Moves the stage to where it slides in from, so that a stage still readying its pieces over a few frames is
     // not seen half made; the slide in starts from there.
     void StandAside();

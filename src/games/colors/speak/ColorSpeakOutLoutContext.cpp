@@ -30,8 +30,6 @@ ColorSpeakOutLoutContext::ColorSpeakOutLoutContext(minigame::StageKit kit, Parts
         Tasks().CancelAll();
     }))
 {
-    // It fades; it never slides, not even on its way out.
-    ShowXMove = 0;
 }
 
 // The pause ends a frame before the scene goes: a child who left must not hear the video again.

@@ -90,7 +90,7 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
     transit.SetColor({0, 0, 0, 1});
 
     return stage.Add<ColorSpeakOutLoutContext>(
-        kit, minigame::SpeakOutLoutContext::Parts{transit, view, &video.Player()}, container.Resolve<ColorMiniGameManager>({}, kName),
+        kit, minigame::SpeakOutLoutContext::Parts{transit, view, &video.Player(), &framed.frame, stage.Find("Backdrop")}, container.Resolve<ColorMiniGameManager>({}, kName),
         container.Resolve<services::remote_config::IRemoteConfigService>({}, kName), container.Resolve<IColorBackgroundManager>({}, kName),
         container.Resolve<engine::SignalBus>({}, kName), ColorSpeakOutLoutContext::Swatch{screen.pictures.Load("art/ui/swatch-ring"), screen.pictures.Load("art/ui/swatch")});
 }
