@@ -1,5 +1,6 @@
 #include "Driver.h"
 #include "support/PastFirstRun.h"
+#include "support/TreeBoxes.h"
 
 #include "app/composition/App.h"
 #include "engine/app/Engine.h"
@@ -9,11 +10,13 @@
 #include "services/pause/PauseManager.h"
 
 #include <filesystem>
-#include <optional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace mibble;
+using test_support::Box;
+using test_support::FindAll;
+using test_support::First;
 
 namespace {
 
@@ -132,13 +135,14 @@ TEST_F(ColorGame, LeavingForTheMenuAtAnyMomentLeavesNoSoundOrPauseHandlerBehind)
     Run("wait 1");
     auto handlers = PauseHandlers();
     auto inUse = SoundsInUse();
-    // The first scene before and during its question, the video early and late, the second scene's slow slide and
-    // its question; a tile of the menu starts its level afresh each time.
+    // The first scene before and during its question, the video early and late, the hand-over from the video (whose
+    // home button waits for the second scene), that scene's slow slide and its question; a tile of the menu starts
+    // its level afresh each time.
     struct Leave {
         int stagesPlayed;
         double moment;
     };
-    for (auto [stagesPlayed, moment] : std::vector<Leave>{{0, 0.5}, {0, 3.5}, {1, 2.0}, {1, 6.0}, {2, 1.5}, {2, 7.0}}) {
+    for (auto [stagesPlayed, moment] : std::vector<Leave>{{0, 0.5}, {0, 3.5}, {1, 2.0}, {1, 6.0}, {2, 0.3}, {2, 1.5}, {2, 7.0}}) {
         Run("open ColorMiniGame color_green");
         Run("until HomeButton");
         if (stagesPlayed)
@@ -152,28 +156,12 @@ TEST_F(ColorGame, LeavingForTheMenuAtAnyMomentLeavesNoSoundOrPauseHandlerBehind)
         EXPECT_EQ(PauseHandlers(), handlers) << stagesPlayed << " stages and " << moment << " s in";
         EXPECT_EQ(SoundsInUse(), inUse) << stagesPlayed << " stages and " << moment << " s in";
     }
-    EXPECT_EQ(std::ranges::count_if(events, [](auto& e) { return e.starts_with("level_exit"); }), 6);
+    EXPECT_EQ(std::ranges::count_if(events, [](auto& e) { return e.starts_with("level_exit"); }), 7);
     EXPECT_EQ(events.back(), "level_exit color_green SecondFindColor");
 }
 
 TEST_F(ColorGame, TheVideoKeepsItsProportionsOnEveryScreenShapeClearOfTheHomeButtonWithItsCardOnIt)
 {
-    struct Box {
-        double x, y, w, h;
-        bool Holds(const Box& o, double margin = 0) const
-        {
-            return o.x >= x + margin && o.y >= y + margin && o.x + o.w <= x + w - margin && o.y + o.h <= y + h - margin;
-        }
-        bool Meets(const Box& o) const { return o.x < x + w && x < o.x + o.w && o.y < y + h && y < o.y + o.h; }
-    };
-    auto find = [](const nlohmann::json& tree, const std::string& name) -> std::optional<Box> {
-        for (const auto& node : tree["nodes"])
-            if (node["name"] == name) {
-                const auto& r = node["rect"];
-                return Box{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
-            }
-        return std::nullopt;
-    };
     // Each shape boots afresh: a window is never resized under the user.
     for (auto [w, h] : std::vector<std::pair<int, int>>{{800, 600}, {1280, 1024}, {1600, 720}, {2560, 1080}}) {
         std::string size = std::to_string(w) + "x" + std::to_string(h);
@@ -185,7 +173,7 @@ TEST_F(ColorGame, TheVideoKeepsItsProportionsOnEveryScreenShapeClearOfTheHomeBut
         // Once the word card has popped up, and while it holds.
         Run("wait 1.5");
         auto tree = Run("tree");
-        auto video = find(tree, "Screen"), frame = find(tree, "Rim"), home = find(tree, "HomeButton"), card = find(tree, "SpeakOutLoutView");
+        auto video = First(tree, "Screen"), frame = First(tree, "Rim"), home = First(tree, "HomeButton"), card = First(tree, "SpeakOutLoutView");
         ASSERT_TRUE(video && frame && home && card) << size;
         EXPECT_NEAR(video->w / video->h, 854.0 / 480, 0.01) << size;
         Box window{0, 0, double(w), double(h)};
@@ -194,6 +182,40 @@ TEST_F(ColorGame, TheVideoKeepsItsProportionsOnEveryScreenShapeClearOfTheHomeBut
         EXPECT_TRUE(frame->w >= 0.7 * w || frame->h >= 0.7 * h) << size << ": the card leaves the screen empty";
         EXPECT_TRUE(video->Holds(*card)) << size;
     }
+}
+
+TEST_F(ColorGame, TheVideoHandsOverToTheNextSceneWithItsCardStandingOnTheColourNeverABareColour)
+{
+    Run("open ColorMiniGame color_red");
+    Run("play until ColorSpeakOutLoutContext");
+    // Past the fade in, whose colour comes over the card.
+    for (int step = 0; step < 50 && !FindAll(Run("tree"), "Transit").empty(); ++step)
+        Run("wait 0.1");
+    Box window{0, 0, 1280, 720};
+    auto shows = [&](const nlohmann::json& tree, const char* name) {
+        return std::ranges::any_of(FindAll(tree, name), [&](const auto& item) { return item.box.Meets(window); });
+    };
+    bool covered = false, together = false;
+    for (int step = 0; step < 200; ++step) {
+        auto tree = Run("tree");
+        auto covers = FindAll(tree, "Transit"), cards = FindAll(tree, "Screen");
+        bool card = !cards.empty() && cards.back().box.Meets(window);
+        bool glade = shows(tree, "sky"), next = shows(tree, "Base") || shows(tree, "Lead");
+        together |= card && next && !glade;
+        if (covers.empty()) {
+            if (covered)
+                break;
+        } else {
+            covered = true;
+            // The colour stands under the card, or clears onto the next scene and not onto the video's own place.
+            bool cardOnIt = card && cards.back().order > covers.back().order;
+            EXPECT_TRUE(cardOnIt || (next && !glade)) << "a bare colour " << step * 0.1 << " s in";
+        }
+        Run("wait 0.1");
+    }
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(together) << "the card left before the next scene came";
+    EXPECT_TRUE(FindAll(Run("tree"), "Screen").empty());
 }
 
 } // namespace

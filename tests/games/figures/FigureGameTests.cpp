@@ -1,6 +1,7 @@
 // The shape game through the whole app, touched only as a finger would touch it.
 #include "Driver.h"
 #include "support/DrivenGameTest.h"
+#include "support/TreeBoxes.h"
 
 #include "app/composition/App.h"
 #include "engine/di/Container.h"
@@ -132,6 +133,31 @@ TEST_F(FigureGameTest, ShapesThePackCannotDrawAreLeftOutAndCarouselsOfOneShapeEn
     EXPECT_TRUE(Logged("The carousel leaves out the shape 'Nope'"));
     EXPECT_TRUE(Logged("The paired-pictures stage has 1 shape(s) to show and ends"));
     EXPECT_TRUE(Has(events, "level_completed figure_1"));
+}
+
+TEST_F(FigureGameTest, ThePairedPicturesFramesComeIntoViewWithACardInEachWindow)
+{
+    using test_support::FindAll;
+    auto driver = Boot("frames");
+    Run(*driver, "open FigureMiniGame Star");
+    Run(*driver, "play 2");
+    test_support::Box window{0, 0, 1280, 720};
+    bool seen = false;
+    // Through the slide in and the opening spin.
+    for (int step = 0; step < 40; ++step) {
+        auto tree = Run(*driver, "tree");
+        auto patterns = FindAll(tree, "Pattern");
+        for (const char* name : {"LeftCarouselFrame", "RightCarouselFrame"})
+            for (const auto& frame : FindAll(tree, name)) {
+                if (!frame.box.Meets(window))
+                    continue;
+                seen = true;
+                EXPECT_TRUE(std::ranges::any_of(patterns, [&](const auto& card) { return frame.box.Meets(card.box); }))
+                    << name << " is empty " << step * 0.05 << " s in";
+            }
+        Run(*driver, "wait 0.05");
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(FigureGameTest, TapsDuringTheCardsPreviewAreIgnored)

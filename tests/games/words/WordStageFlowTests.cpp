@@ -1,6 +1,8 @@
 #include "WordWorld.h"
+#include "support/TreeBoxes.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -52,6 +54,36 @@ TEST(WordStageFlow, TheVideoStandsOnTheFarmWithoutASecondSunOrCloudAndTheNextSta
     auto jump = shown();
     EXPECT_TRUE(jump.contains("sun"));
     EXPECT_TRUE(jump.contains("cloud"));
+}
+
+TEST(WordStageFlow, TheWordCardPopsUpOnTheVideosOwnCardAndTheVideoStandsClearOfTheHomeButtonOnEveryScreenShape)
+{
+    using test_support::Box;
+    using test_support::First;
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{1024, 768}, {1280, 720}, {1600, 720}}) {
+        std::string size = std::to_string(w) + "x" + std::to_string(h);
+        WordWorld world("[1, 0]", "card-" + size, size);
+        world.Open("HouseMiniGame", "chair");
+        world.Do("until LearningWordsSpeakOutLoutContext 20");
+        std::optional<Box> video, frame, home, biggest;
+        // Through the fade in and the first cue, when the card pops up where the video draws its own.
+        for (int step = 0; step < 120; ++step) {
+            auto tree = world.Do("tree");
+            video = First(tree, "Screen"), frame = First(tree, "Rim"), home = First(tree, "HomeButton");
+            if (auto card = First(tree, "Plate"); card && (!biggest || card->w > biggest->w))
+                biggest = card;
+            world.Do("wait 0.05");
+        }
+        ASSERT_TRUE(video && frame && home && biggest) << size;
+        Box window{0, 0, double(w), double(h)};
+        EXPECT_TRUE(window.Holds(*frame, 8)) << size;
+        EXPECT_FALSE(frame->Meets(*home)) << size;
+        EXPECT_TRUE(video->Holds(*biggest)) << size;
+        // The video's own card, in its frame of 854x480: 206 to 483 across, 100 to 378 down.
+        double x = video->x + video->w * (206 + 483) / 2 / 854, y = video->y + video->h * (100 + 378) / 2 / 480;
+        EXPECT_NEAR(biggest->x + biggest->w / 2, x, 0.1 * biggest->w) << size;
+        EXPECT_NEAR(biggest->y + biggest->h / 2, y, 0.1 * biggest->h) << size;
+    }
 }
 
 } // namespace

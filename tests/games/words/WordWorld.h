@@ -28,11 +28,12 @@ inline std::ostream& operator<<(std::ostream& out, const GameEvent& e) { return 
 
 class WordWorld {
 public:
-    explicit WordWorld(const std::string& stages, const std::string& name = "words")
+    explicit WordWorld(const std::string& stages, const std::string& name = "words", const std::string& size = "1280x720")
     {
         _data = std::filesystem::temp_directory_path() / ("mibble-words-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(_data);
-        driver = test_support::BootPastFirstRun(_data, TEST_BINARY, {.config = {{"learningWordsMiniGameStages", nlohmann::json::parse(stages)}}});
+        driver = test_support::BootPastFirstRun(_data, TEST_BINARY,
+            {.size = size, .config = {{"learningWordsMiniGameStages", nlohmann::json::parse(stages)}}});
     }
     ~WordWorld()
     {
