@@ -20,14 +20,16 @@ struct MediaError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Decoded sound: interleaved float samples.
+// Decoded sound: interleaved samples. A back end whose device keeps its own copy may hand the samples over to it at
+// decoding and keep only their count, so that a clip is not held twice.
 struct SoundBuffer {
+    virtual ~SoundBuffer() = default;
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
     // Sixteen bits, as the speaker plays them: every clip stays decoded, and floats would take twice the memory.
     std::vector<std::int16_t> samples;
-    std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    virtual std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
     double Length() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
 };
 

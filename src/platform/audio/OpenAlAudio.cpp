@@ -51,7 +51,69 @@ struct OpenAlAudio::Device {
         if (alcGetCurrentContext() != context)
             alcMakeContextCurrent(context);
     }
-    ALuint Acquire(const SoundBuffer& buffer)
+    ALuint Acquire(const SoundBuffer& buffer);
+    void Drop(const SoundBuffer& buffer);
+};
+
+namespace {
+
+// Calls into the device from any thread, whatever context the app's thread has made current.
+class OnThisThread {
+public:
+    explicit OnThisThread(ALCcontext* context) : _previous(alcGetThreadContext()) { alcSetThreadContext(context); }
+    ~OnThisThread() { alcSetThreadContext(_previous); }
+    OnThisThread(const OnThisThread&) = delete;
+    OnThisThread& operator=(const OnThisThread&) = delete;
+
+private:
+    ALCcontext* _previous;
+};
+
+// A clip whose samples live in the device's buffer only: the device copies them anyway, and a second copy of every
+// clip (a whole music track among them) would sit unused in ours.
+struct DeviceSound final : SoundBuffer {
+    std::shared_ptr<OpenAlAudio::Device> device;
+    ALuint id = 0;
+    std::size_t frames = 0;
+
+    std::size_t Frames() const override { return frames; }
+    ~DeviceSound() override
+    {
+        OnThisThread use(device->context);
+        alDeleteBuffers(1, &id);
+    }
+};
+
+std::shared_ptr<SoundBuffer> HandOver(std::shared_ptr<OpenAlAudio::Device> device, std::shared_ptr<SoundBuffer> decoded)
+{
+    OnThisThread use(device->context);
+    alGetError();
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    ALenum format = decoded->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(id, format, decoded->samples.data(), static_cast<ALsizei>(decoded->samples.size() * sizeof(std::int16_t)),
+                 decoded->sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        // Kept here instead, and uploaded when a voice takes it.
+        alDeleteBuffers(1, &id);
+        return decoded;
+    }
+    auto held = std::make_shared<DeviceSound>();
+    held->name = std::move(decoded->name);
+    held->sampleRate = decoded->sampleRate;
+    held->channels = decoded->channels;
+    held->frames = decoded->Frames();
+    held->device = std::move(device);
+    held->id = id;
+    return held;
+}
+
+} // namespace
+
+ALuint OpenAlAudio::Device::Acquire(const SoundBuffer& buffer)
+{
+    if (const auto* held = dynamic_cast<const DeviceSound*>(&buffer))
+        return held->id;
     {
         auto& upload = uploads[&buffer];
         if (upload.users++ == 0) {
@@ -64,15 +126,16 @@ struct OpenAlAudio::Device {
         }
         return upload.id;
     }
-    void Drop(const SoundBuffer& buffer)
-    {
-        auto it = uploads.find(&buffer);
-        if (it == uploads.end() || --it->second.users > 0)
-            return;
-        alDeleteBuffers(1, &it->second.id);
-        uploads.erase(it);
-    }
-};
+}
+
+void OpenAlAudio::Device::Drop(const SoundBuffer& buffer)
+{
+    auto it = uploads.find(&buffer);
+    if (it == uploads.end() || --it->second.users > 0)
+        return;
+    alDeleteBuffers(1, &it->second.id);
+    uploads.erase(it);
+}
 
 class OpenAlVoice final : public engine::IVoice {
 public:
@@ -208,7 +271,7 @@ OpenAlAudio::~OpenAlAudio() = default;
 
 std::shared_ptr<SoundBuffer> OpenAlAudio::Decode(std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    return DecodeSound(bytes, name);
+    return HandOver(_device, DecodeSound(bytes, name));
 }
 
 std::unique_ptr<engine::IVoice> OpenAlAudio::CreateVoice(MixerGroup group)

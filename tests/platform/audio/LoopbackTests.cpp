@@ -1,4 +1,5 @@
 #include "platform/audio/OpenAlAudio.h"
+#include "platform/audio/SoundDecoder.h"
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundClip.h"
@@ -8,6 +9,8 @@
 #include "Tone.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace mibble;
 using namespace mibble::engine;
@@ -46,6 +49,18 @@ std::vector<float> RenderScript()
         scheduler.Step(1.0 / 60);
         mixer.Update();
     }
+    return rendered;
+}
+
+// A clip played from its start for `seconds` on a voice of `audio`.
+std::vector<float> Play(platform::OpenAlAudio& audio, std::shared_ptr<const SoundBuffer> clip, double seconds)
+{
+    std::vector<float> rendered;
+    audio.SetSink([&rendered](std::span<const float> block) { rendered.insert(rendered.end(), block.begin(), block.end()); });
+    auto voice = audio.CreateVoice(MixerGroup::Voice);
+    voice->SetBuffer(std::move(clip));
+    voice->Play(0);
+    audio.Advance(seconds);
     return rendered;
 }
 
@@ -97,6 +112,33 @@ TEST(Speaker, OpensOrFallsBackToSilenceAndPlaysEitherWay)
     audio->SetGroupGain(MixerGroup::Effects, 0.5f);
     audio->Advance(10.0);
     voice->Stop();
+}
+
+TEST(Loopback, ADecodedClipLeavesItsSamplesWithTheDeviceAndPlaysAsDecoded)
+{
+    auto bytes = fixtures::EncodeTone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, {.seconds = 0.4, .channels = 2});
+    auto kept = platform::DecodeSound(bytes, "tone");
+    auto audio = platform::OpenAlAudio::OpenLoopback(kRate);
+    auto handedOver = audio->Decode(bytes, "tone");
+    EXPECT_TRUE(handedOver->samples.empty());
+    EXPECT_EQ(handedOver->Frames(), kept->Frames());
+    EXPECT_EQ(handedOver->Length(), kept->Length());
+    auto fromDevice = Play(*audio, handedOver, 0.5);
+    auto fromOurs = Play(*platform::OpenAlAudio::OpenLoopback(kRate), kept, 0.5);
+    EXPECT_GT(fixtures::Rms(fromDevice), 0.1);
+    EXPECT_TRUE(fromDevice == fromOurs);
+}
+
+TEST(Loopback, AClipDecodedOnAHelperThreadGoesToItsOwnDevice)
+{
+    auto bytes = fixtures::EncodeTone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, {.seconds = 0.4});
+    auto mine = platform::OpenAlAudio::OpenLoopback(kRate);
+    auto other = platform::OpenAlAudio::OpenLoopback(kRate);
+    // The other back end's context is the current one while the helper decodes.
+    auto otherVoice = other->CreateVoice(MixerGroup::Voice);
+    std::shared_ptr<SoundBuffer> clip;
+    std::thread([&] { clip = mine->Decode(bytes, "tone"); }).join();
+    EXPECT_GT(fixtures::Rms(Play(*mine, clip, 0.3)), 0.1);
 }
 
 } // namespace
