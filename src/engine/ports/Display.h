@@ -77,7 +77,8 @@ public:
     virtual void DrawTriangles(ITexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                BlendMode blend = BlendMode::Normal) = 0;
     virtual void Present() = 0;
-    // Reads back the current target (or the last presented frame) as straight RGBA.
+    // Reads back the current target, or the last presented frame where the display keeps one of its own (the one
+    // without a screen does), as straight RGBA.
     virtual Image ReadPixels() = 0;
 };
 

@@ -80,6 +80,9 @@ SdlDisplay::SdlDisplay(const std::string& title, Size size, WindowMode mode)
                                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     _blendMask = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                             SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // A window of the offscreen driver loses what was drawn in it when resized, so the driver's pictures come from
+    // a texture of our own.
+    _drawsInWindow = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
     MakeBackBuffer();
     // A screen of at most 900 lines shows pictures at most at their laid-out size: keep half of what is drawn.
     SDL_DisplayMode desktop{};
@@ -105,6 +108,11 @@ void SdlDisplay::MakeBackBuffer()
     SDL_SetRenderTarget(_renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_drawsInWindow) {
+        _pixels = {std::max(1, w), std::max(1, h)};
+        SDL_SetRenderTarget(_renderer, _target);
+        return;
+    }
     if (_backBuffer && _pixels == Size{w, h}) {
         SDL_SetRenderTarget(_renderer, _target ? _target : _backBuffer);
         return;
@@ -244,7 +252,8 @@ void SdlDisplay::Present()
 {
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _backBuffer, nullptr, nullptr);
+    if (_backBuffer)
+        SDL_RenderCopy(_renderer, _backBuffer, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
     SDL_SetRenderTarget(_renderer, _target ? _target : _backBuffer);
 }

@@ -58,6 +58,9 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    // Only where the window's own pictures cannot be read back (no display): a real window is drawn in directly, as
+    // it shows each frame whole and nothing reads it.
+    bool _drawsInWindow = false;
     SDL_Texture* _backBuffer = nullptr;
     SDL_Texture* _target = nullptr;
     engine::Size _pixels;
