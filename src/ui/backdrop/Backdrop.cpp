@@ -42,15 +42,20 @@ Backdrop::Backdrop(const IDisplay& display, Camera& camera, Pictures& pictures, 
 {
 }
 
-std::vector<SpriteRef> Backdrop::LoadPictures(Pictures& pictures, const std::string& name)
+std::vector<std::string> Backdrop::PictureFiles(const Pictures& pictures, const std::string& name)
 {
     nlohmann::json scene = ReadScene(pictures, name);
     std::vector<std::string> files;
     for (auto& part : {scene.at("layers"), scene.value("props", nlohmann::json::array())})
         for (auto& picture : part)
             files.push_back("art/backgrounds/" + picture.at("file").get<std::string>());
+    return files;
+}
+
+std::vector<SpriteRef> Backdrop::LoadPictures(Pictures& pictures, const std::string& name)
+{
     // Decoded side by side.
-    return pictures.LoadAll(files, 1, {0.5f, 0});
+    return pictures.LoadAll(PictureFiles(pictures, name), 1, {0.5f, 0});
 }
 
 void Backdrop::Awake()

@@ -29,6 +29,8 @@ public:
     // the scene without an echo of them. Their pictures stay held with the rest of the scene's.
     void HideProps(std::vector<std::string> names);
 
+    // The files of every picture of a scene, as Pictures takes them, to decode them ahead. Throws as above.
+    static std::vector<std::string> PictureFiles(const engine::Pictures& pictures, const std::string& scene);
     // Decodes every picture of a scene: a backdrop laid while they are held finds them ready. Throws as above.
     static std::vector<engine::SpriteRef> LoadPictures(engine::Pictures& pictures, const std::string& scene);
 

@@ -5,7 +5,9 @@
 #include "games/colors/backgrounds/IColorBackgroundManager.h"
 #include "games/colors/find/FindColorBackground.h"
 #include "games/colors/flow/ColorMiniGameState.h"
+#include "games/colors/speak/ColorSpeakTemplate.h"
 #include "minigame/levels/IMiniGameStatesParser.h"
+#include "ui/backdrop/Backdrop.h"
 
 #include <stdexcept>
 #include <utility>
@@ -53,13 +55,17 @@ void ColorMiniGameManager::ReadyNextScene()
     _entering = std::exchange(_next, {});
     auto next = UpcomingStage();
     auto kind = next ? next->stage.As<ColorMiniGameState>() : std::nullopt;
-    if (!kind || *kind == ColorMiniGameState::SpeakOutLoutColor)
+    if (!kind)
         return;
     try {
+        if (*kind == ColorMiniGameState::SpeakOutLoutColor) {
+            _loads.Start(KeepPictures(ui::Backdrop::PictureFiles(_pictures, kColorSpeakScene)));
+            return;
+        }
         const FindColorScene& scene = _backgrounds.GetBackground(next->level, *kind == ColorMiniGameState::FirstFindColor ? 0 : 1);
         _loads.Start(KeepPictures(FindColorScenePictures(scene)));
-    } catch (const std::out_of_range&) {
-        // The stage itself reports a level with no look.
+    } catch (const std::exception&) {
+        // The stage itself reports a level with no look, or a scene that is missing.
     }
 }
 

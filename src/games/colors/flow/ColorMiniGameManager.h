@@ -39,8 +39,8 @@ protected:
     void OnStagePicked(std::vector<minigame::StageValue>& stages) override;
 
 private:
-    // The next find-the-colour stage's scene, in this level or the next, is decoded while the stage before it plays,
-    // so it comes in at once.
+    // The next stage's scene, in this level or the next, is decoded while the stage before it plays, so it comes in
+    // at once.
     void ReadyNextScene();
     engine::Task<> KeepPictures(std::vector<std::string> paths);
 

@@ -32,8 +32,6 @@ namespace {
 
 namespace theme = ui::theme;
 
-// The world the video is filmed in, around its card, with nothing of the video's own in it twice.
-constexpr const char* kScene = "glade";
 constexpr float kRim = 12;
 constexpr float kPictureInset = 34;
 // The swatch sits inside its ink ring.
@@ -61,7 +59,7 @@ minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Con
         throw std::logic_error("The colour video stage needs the scene's canvas");
 
     auto& stage = ui::AddFill(*canvas, kName).GetNode();
-    ui::AddBackdrop(stage, screen, kScene);
+    ui::AddBackdrop(stage, screen, kColorSpeakScene);
     auto framed = minigame::AddFramedVideo(stage, screen.pictures, container.Resolve<engine::IVideo>({}, kName),
         container.Resolve<services::audio::SoundSystem>({}, kName).Pool(), &screen.display, minigame::VideoLayout::Pixels);
     stage.Add<minigame::VideoCardFit>(framed.frame, framed.picture, minigame::VideoLayout::Pixels);

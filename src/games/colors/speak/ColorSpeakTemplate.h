@@ -12,6 +12,9 @@ class IMiniGame;
 
 namespace mibble::games::colors {
 
+// The world the videos are filmed in, laid around their card, with nothing of the video's own in it twice.
+inline constexpr const char* kColorSpeakScene = "glade";
+
 minigame::IMiniGame& ColorSpeakOutLoutTemplate(engine::Node& parent, engine::Container& container);
 
 } // namespace mibble::games::colors
