@@ -38,7 +38,7 @@ std::vector<minigame::StageValue> ColorMiniGameManager::ReadStages() { return _p
 
 engine::Task<> ColorMiniGameManager::LoadLevel(std::string level)
 {
-    auto data = co_await _assetProvider.GetAsset<content::ColorAssetData>(level, {}, {}, true);
+    auto data = co_await _assetProvider.GetAsset<content::ColorAssetData>(level, {}, {}, true, content::Decoding::Ahead);
     if (!data)
         throw std::runtime_error("The colour level '" + level + "' has no content");
     _currentData = std::move(data);

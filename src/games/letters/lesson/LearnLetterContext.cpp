@@ -52,7 +52,7 @@ engine::Task<> LearnLetterContext::StartState(std::function<void()> finishAction
 engine::Task<> LearnLetterContext::LoadAssets()
 {
     auto level = _services.saving.GetPackage<minigame::SelectGameLevel>(minigame::kCurrentSelectGame, {}).Item.SelectLevel;
-    _assetData = co_await _services.assets.GetAsset<content::LetterAssetData>(level);
+    _assetData = co_await _services.assets.GetAsset<content::LetterAssetData>(level, {}, {}, false, content::Decoding::Ahead);
 }
 
 engine::Task<> LearnLetterContext::Launch()

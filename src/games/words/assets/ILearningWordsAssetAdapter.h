@@ -14,7 +14,8 @@ namespace mibble::games::words {
 class ILearningWordsAssetAdapter {
 public:
     virtual ~ILearningWordsAssetAdapter() = default;
-    // Null when the topic has no record of the word on the device.
+    // Null when the topic has no record of the word on the device. A packaged one is decoded on helper threads and
+    // comes a few frames later: the game asks for words while the child watches.
     virtual engine::Task<std::shared_ptr<content::LearningWordsAssetData>> GetDefaultData(content::Game game, std::string level,
         content::AssetFilter filter, bool useCompression) = 0;
     // The content keys (level id, "_", topic name) present on the device.

@@ -6,11 +6,12 @@ engine::Task<std::shared_ptr<content::LearningWordsAssetData>> LearningWordsAsse
     std::string level, content::AssetFilter filter, bool useCompression)
 {
     if (game == content::Game::AnimalMiniGame) {
-        auto animal = co_await _assetProvider.GetAsset<content::AnimalAssetData>(std::move(level), {}, std::move(filter), useCompression);
+        auto animal = co_await _assetProvider.GetAsset<content::AnimalAssetData>(std::move(level), {}, std::move(filter), useCompression,
+                                                                                 content::Decoding::Ahead);
         co_return animal ? animal->ToSimpleAssetData() : nullptr;
     }
     co_return co_await _assetProvider.GetAsset<content::LearningWordsAssetData>(std::move(level),
-        std::string(engine::json::EnumName(game)), std::move(filter), useCompression);
+        std::string(engine::json::EnumName(game)), std::move(filter), useCompression, content::Decoding::Ahead);
 }
 
 std::vector<std::string> LearningWordsAssetAdapter::GetLoadedMap() const

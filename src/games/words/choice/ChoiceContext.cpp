@@ -26,13 +26,14 @@ engine::Task<> ChoiceContext::StartState(std::function<void()> finishAction)
     co_await engine::WaitWhile([this] { return _isPaused; });
 
     auto items = DrawChoiceCards(_draw.candidates, _word.level, _animalsButtons.size(), _draw.colors, _draw.random);
+    // The other words' pictures are decoded side by side, over a few frames.
+    std::vector<engine::Task<engine::SpriteRef>> loads;
+    for (const auto& item : items)
+        if (item.Level != _word.level)
+            loads.push_back(_draw.loadSprite(item.Level));
     std::vector<engine::SpriteRef> sprites;
-    for (const auto& item : items) {
-        if (item.Level == _word.level)
-            sprites.push_back(_word.sprite);
-        else
-            sprites.push_back(co_await _draw.loadSprite(item.Level));
-    }
+    for (std::size_t i = 0, load = 0; i < items.size(); ++i)
+        sprites.push_back(items[i].Level == _word.level ? _word.sprite : co_await loads[load++]);
     if (!Alive())
         co_return;
     Tasks().Start(PlayStartClip());
