@@ -34,12 +34,12 @@ ChoiceCardsButton& Card(engine::Node& row, const ui::ScreenKit& kit, const minig
     float x = (static_cast<float>(index) - (kCards - 1) / 2.0f) * kGap;
     auto& rect = ui::AddRect(row, "Card" + std::to_string(index + 1), {0.5f, 0.5f}, {x, 0}, {kCardSize, kCardSize});
     auto& frame = ui::AddFill(rect.GetNode(), "Frame").GetNode().Add<engine::Picture>();
-    frame.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
+    frame.SetSprite(kit.pictures.Load(art::CardFrame, 2));
     frame.SetColor(ui::theme::colors::White);
     frame.SetRaycastPadding(16);
     auto& inset = ui::AddRect(rect.GetNode(), "Substrate", {0.5f, 0.5f}, {0, 4}, {kCardSize - 28, kCardSize - 28});
     auto& substrate = inset.GetNode().Add<engine::Picture>();
-    substrate.SetSprite(kit.pictures.Load("art/ui/card-inset", 2));
+    substrate.SetSprite(kit.pictures.Load(art::CardInset, 2));
     substrate.SetRaycastTarget(engine::RaycastTarget::No);
     auto& content = ui::AddRect(rect.GetNode(), "Picture", {0.5f, 0.5f}, {0, 4}, {kCardSize - 70, kCardSize - 70}).GetNode().Add<engine::Picture>();
     content.SetAspect(engine::AspectMode::Preserve);

@@ -40,7 +40,7 @@ minigame::IMiniGame& DragAndDropTemplate(engine::Node& parent, engine::Container
 
     auto& card = ui::AddRect(root, "OutlineCard", {0.5f, 0.5f}, kOutlinePlace, {kOutlineCard, kOutlineCard});
     auto& plate = ui::AddFill(card.GetNode(), "Plate").GetNode().Add<engine::Picture>();
-    plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
+    plate.SetSprite(kit.pictures.Load(art::CardFrame, 2));
     plate.SetColor(ui::theme::colors::Cream);
     plate.SetRaycastTarget(engine::RaycastTarget::No);
 

@@ -42,7 +42,7 @@ LevelPaintItem& AddPaintItem(engine::Node& root, engine::Container& container, c
     auto& card = ui::AddRect(item.GetNode(), "Card", {0.5f, 0.5f}, -lift, {kCardSide, kCardSide});
     auto& plate = AddPicture(card.GetNode());
     plate.SetAspect(engine::AspectMode::Stretch);
-    plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
+    plate.SetSprite(kit.pictures.Load(art::CardFrame, 2));
     plate.SetColor(ui::theme::colors::Cream);
     auto& outline = AddPicture(ui::AddFill(item.GetNode(), "Outline").GetNode());
     auto& paint = ui::AddFill(item.GetNode(), "Paint").GetNode();

@@ -1,5 +1,6 @@
 #include "games/words/flow/LearningWordsMiniGameManager.h"
 
+#include "engine/assets/Pictures.h"
 #include "engine/render/Camera.h"
 #include "ui/backdrop/Backdrop.h"
 
@@ -31,6 +32,12 @@ void LearningWordsMiniGameManager::KeepBackdrop(const std::string& scene, engine
         return;
     _keptPictures = ui::Backdrop::LoadPictures(pictures, scene);
     _keptScene = scene;
+}
+
+void LearningWordsMiniGameManager::KeepPictures(const std::vector<std::string>& paths, engine::Pictures& pictures)
+{
+    if (_stagePictures.empty())
+        _stagePictures = pictures.LoadAll(paths, 100, {0.5f, 0.5f});
 }
 
 LearningWordsMiniGameState LearningWordsMiniGameManager::CurrentKind() const

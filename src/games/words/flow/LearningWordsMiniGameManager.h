@@ -42,6 +42,9 @@ public:
     std::optional<std::string> GetBackground() const;
     // Keeps the backdrop's pictures decoded for the rest of the level: only the first stage is built under the veil.
     void KeepBackdrop(const std::string& scene, engine::Pictures& pictures);
+    // Keeps pictures that several stages draw decoded for the game's life, from the first call on: a stage that
+    // brings one back after a stage without it is built without decoding it.
+    void KeepPictures(const std::vector<std::string>& paths, engine::Pictures& pictures);
     LearningWordsMiniGameState CurrentKind() const;
     engine::Color GetBackgroundColor() const override;
     ILearningWordsAssetAdapter& AssetAdapter() { return _collaborators.assetAdapter; }
@@ -57,7 +60,7 @@ private:
     Collaborators _collaborators;
     std::shared_ptr<const content::LearningWordsAssetData> _currentData;
     std::string _keptScene;
-    std::vector<engine::SpriteRef> _keptPictures;
+    std::vector<engine::SpriteRef> _keptPictures, _stagePictures;
 };
 
 } // namespace mibble::games::words

@@ -74,7 +74,7 @@ minigame::IMiniGame& LearningWordsSpeakOutLoutTemplate(engine::Node& parent, eng
 
     auto& card = AddCard(root, video);
     auto& plate = ui::AddFill(card.GetNode(), "Plate").GetNode().Add<engine::Picture>();
-    plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
+    plate.SetSprite(kit.pictures.Load(art::CardFrame, 2));
     plate.SetColor(ui::theme::colors::Cream);
     auto& pictureRect = ui::AddFill(card.GetNode(), "Picture");
     pictureRect.Stretch({kPictureInset, kPictureInset + kPictureLift}, {-kPictureInset, kPictureLift - kPictureInset});

@@ -40,7 +40,7 @@ constexpr float kSkipSize = 112;
 engine::Picture& Plate(engine::Node& node, const ui::ScreenKit& kit, engine::Color color)
 {
     auto& plate = ui::AddFill(node, "Plate").GetNode().Add<engine::Picture>();
-    plate.SetSprite(kit.pictures.Load("art/ui/card-frame", 2));
+    plate.SetSprite(kit.pictures.Load(art::CardFrame, 2));
     plate.SetColor(color);
     return plate;
 }
@@ -58,7 +58,7 @@ engine::Node& Disc(engine::Node& parent, const ui::ScreenKit& kit, const char* n
                    float size, const char* icon)
 {
     auto& rect = ui::AddRect(parent, name, anchor, place, {size, size * 118 / 112});
-    rect.GetNode().Add<engine::Picture>().SetSprite(kit.pictures.Load("art/ui/button-round", 2));
+    rect.GetNode().Add<engine::Picture>().SetSprite(kit.pictures.Load(art::RoundButton, 2));
     auto& glyph = ui::AddRect(rect.GetNode(), "Icon", {0.5f, 0.5f}, {0, size * 3 / 118}, glm::vec2(size * 0.55f));
     auto& picture = glyph.GetNode().Add<engine::Picture>();
     picture.SetSprite(kit.pictures.Load(std::string("art/ui/") + icon, 2));

@@ -15,8 +15,9 @@ engine::Node& AddStageRoot(engine::Node& parent, std::string name) { return ui::
 void AddWordBackdrop(engine::Node& stage, engine::Container& container)
 {
     auto& manager = container.Resolve<LearningWordsMiniGameManager>({}, "WordBackdrop");
+    auto& kit = container.Resolve<ui::ScreenKit>({}, "WordBackdrop");
+    manager.KeepPictures({art::CardFrame, art::CardInset, art::RoundButton}, kit.pictures);
     if (auto scene = manager.GetBackground()) {
-        auto& kit = container.Resolve<ui::ScreenKit>({}, "WordBackdrop");
         manager.KeepBackdrop(*scene, kit.pictures);
         ui::AddBackdrop(stage, kit, *scene);
     }

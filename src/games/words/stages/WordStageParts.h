@@ -28,8 +28,16 @@ struct WordStageFrame {
 };
 WordStageFrame AddWordStage(engine::Node& parent, engine::Container& container, const char* name);
 
+// The pictures of the cards and buttons several word stages draw.
+namespace art {
+inline constexpr const char* CardFrame = "art/ui/card-frame";
+inline constexpr const char* CardInset = "art/ui/card-inset";
+inline constexpr const char* RoundButton = "art/ui/button-round";
+} // namespace art
+
 engine::Node& AddStageRoot(engine::Node& parent, std::string name);
-// Behind everything else in `stage`; nothing when the topic has no backdrop for this kind of stage.
+// Behind everything else in `stage`; nothing when the topic has no backdrop for this kind of stage. The game holds
+// the backdrop's pictures for the level, and the cards' and buttons' for its life.
 void AddWordBackdrop(engine::Node& stage, engine::Container& container);
 // Mibble standing with its feet on `node`'s origin, `height` canvas units tall, driven by its triggers.
 minigame::MibbleAnimationView& AddStageMibble(engine::Node& node, engine::Container& container, float height);
