@@ -2,10 +2,8 @@
 // pictures and files, and the typeface. Bound once per scene.
 #pragma once
 #include "engine/anim/Rig.h"
-#include "engine/render/Sprite.h"
 
 #include <memory>
-#include <vector>
 
 namespace mibble::engine {
 class Camera;
@@ -25,9 +23,6 @@ struct ScreenKit {
     std::shared_ptr<engine::Typeface> face;
     // Mibble's rig, read when Mibble is first shown: a screen that brings Mibble in is built in one frame.
     mutable std::shared_ptr<const engine::RigPlan> mibble;
-    // Every picture the rig shows or swaps in, held from then on: a screen that brings Mibble back after one without
-    // it, or a clip that changes its face, decodes nothing.
-    mutable std::vector<engine::SpriteRef> mibblePictures;
 };
 
 } // namespace mibble::ui

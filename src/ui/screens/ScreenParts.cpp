@@ -57,12 +57,7 @@ const engine::RigPlan& MibblePlan(const ScreenKit& kit)
 {
     if (!kit.mibble) {
         auto bytes = kit.files.Read(kit.pictures.Root() / "mibble" / "rig.json");
-        auto plan = std::make_shared<const engine::RigPlan>(engine::ReadRig(std::string(bytes.begin(), bytes.end())));
-        std::vector<std::string> files;
-        for (const auto& [file, part] : plan->partOfFile)
-            files.push_back("mibble/" + file);
-        kit.mibblePictures = kit.pictures.LoadAll(files, 100, {0.5f, 0.5f});
-        kit.mibble = std::move(plan);
+        kit.mibble = std::make_shared<const engine::RigPlan>(engine::ReadRig(std::string(bytes.begin(), bytes.end())));
     }
     return *kit.mibble;
 }

@@ -1,6 +1,5 @@
 #include "games/words/flow/LearningWordsMiniGameManager.h"
 
-#include "engine/assets/Pictures.h"
 #include "engine/render/Camera.h"
 #include "ui/backdrop/Backdrop.h"
 
@@ -34,10 +33,10 @@ void LearningWordsMiniGameManager::KeepBackdrop(const std::string& scene, engine
     _keptScene = scene;
 }
 
-void LearningWordsMiniGameManager::KeepPictures(const std::vector<std::string>& paths, engine::Pictures& pictures)
+void LearningWordsMiniGameManager::KeepPictures(const std::function<std::vector<engine::SpriteRef>()>& load)
 {
     if (_stagePictures.empty())
-        _stagePictures = pictures.LoadAll(paths, 100, {0.5f, 0.5f});
+        _stagePictures = load();
 }
 
 LearningWordsMiniGameState LearningWordsMiniGameManager::CurrentKind() const

@@ -10,6 +10,7 @@
 #include "minigame/flow/MiniGameManager.h"
 #include "minigame/levels/IMiniGameStatesParser.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +43,9 @@ public:
     std::optional<std::string> GetBackground() const;
     // Keeps the backdrop's pictures decoded for the rest of the level: only the first stage is built under the veil.
     void KeepBackdrop(const std::string& scene, engine::Pictures& pictures);
-    // Keeps pictures that several stages draw decoded for the game's life, from the first call on: a stage that
+    // Keeps pictures that several stages draw decoded for the game's life, loaded by the first call: a stage that
     // brings one back after a stage without it is built without decoding it.
-    void KeepPictures(const std::vector<std::string>& paths, engine::Pictures& pictures);
+    void KeepPictures(const std::function<std::vector<engine::SpriteRef>()>& load);
     LearningWordsMiniGameState CurrentKind() const;
     engine::Color GetBackgroundColor() const override;
     ILearningWordsAssetAdapter& AssetAdapter() { return _collaborators.assetAdapter; }

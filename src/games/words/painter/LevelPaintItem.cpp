@@ -10,6 +10,7 @@
 #include "games/words/stages/WordStageParts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mibble::games::words {
 
@@ -30,8 +31,8 @@ LevelPaintItem::LevelPaintItem(engine::TweenRunner& tweens, Parts parts)
 
 void LevelPaintItem::SetTexture(engine::SpriteRef sprite, engine::SpriteRef outlined)
 {
-    if (_display && sprite)
-        _mainPixels = engine::ReadSpritePixels(*_display, *sprite);
+    _mainPixels = {};
+    _unread = _display ? sprite : nullptr;
     if (_colour)
         _colour->SetSprite(sprite);
     if (_outline)
@@ -40,6 +41,9 @@ void LevelPaintItem::SetTexture(engine::SpriteRef sprite, engine::SpriteRef outl
 
 void LevelPaintItem::Init()
 {
+    // Read back here rather than with the picture: the frame that builds the stage has enough to do.
+    if (_unread)
+        _mainPixels = engine::ReadSpritePixels(*_display, *std::exchange(_unread, nullptr));
     _drawPosition = {-1, -1};
     _currentBrushSize = MinBrushSize;
     if (_drawRenderTexture)

@@ -42,7 +42,7 @@ public:
     LevelPaintItem(engine::TweenRunner& tweens, Parts parts);
 
     void SetTexture(engine::SpriteRef sprite, engine::SpriteRef outlined);
-    // Unpainted again, popping in.
+    // Unpainted again, popping in; the first call after SetTexture reads the picture's pixels back for the taps.
     void Init();
     // The texture coordinate under a point of the screen, when the point is on the picture.
     std::optional<glm::vec2> HitAt(glm::vec2 pixels) const;
@@ -77,6 +77,8 @@ private:
     glm::vec3 _animationVector;
     std::unique_ptr<engine::PaintableTexture> _drawRenderTexture;
     engine::Image _mainPixels;
+    // The picture whose pixels Init is still to read back.
+    engine::SpriteRef _unread;
     glm::vec2 _prevUV{0};
     glm::vec2 _drawPosition{-1, -1};
     float _currentBrushSize = MinBrushSize;

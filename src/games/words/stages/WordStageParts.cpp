@@ -1,5 +1,6 @@
 #include "games/words/stages/WordStageParts.h"
 
+#include "engine/assets/Pictures.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +17,12 @@ void AddWordBackdrop(engine::Node& stage, engine::Container& container)
 {
     auto& manager = container.Resolve<LearningWordsMiniGameManager>({}, "WordBackdrop");
     auto& kit = container.Resolve<ui::ScreenKit>({}, "WordBackdrop");
-    manager.KeepPictures({art::CardFrame, art::CardInset, art::RoundButton}, kit.pictures);
+    manager.KeepPictures([&kit] {
+        auto kept = kit.pictures.LoadAll({art::CardFrame, art::CardInset, art::RoundButton}, 100, {0.5f, 0.5f});
+        auto mibble = ui::LoadMibblePictures(kit);
+        kept.insert(kept.end(), mibble.begin(), mibble.end());
+        return kept;
+    });
     if (auto scene = manager.GetBackground()) {
         manager.KeepBackdrop(*scene, kit.pictures);
         ui::AddBackdrop(stage, kit, *scene);

@@ -37,7 +37,7 @@ inline constexpr const char* RoundButton = "art/ui/button-round";
 
 engine::Node& AddStageRoot(engine::Node& parent, std::string name);
 // Behind everything else in `stage`; nothing when the topic has no backdrop for this kind of stage. The game holds
-// the backdrop's pictures for the level, and the cards' and buttons' for its life.
+// the backdrop's pictures for the level, and Mibble's and the cards' and buttons' for its life.
 void AddWordBackdrop(engine::Node& stage, engine::Container& container);
 // Mibble standing with its feet on `node`'s origin, `height` canvas units tall, driven by its triggers.
 minigame::MibbleAnimationView& AddStageMibble(engine::Node& node, engine::Container& container, float height);
