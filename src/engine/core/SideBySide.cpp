@@ -1,5 +1,7 @@
 #include "engine/core/SideBySide.h"
 
+#include "engine/core/HelperThreads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -24,7 +26,10 @@ std::vector<std::exception_ptr> SideBySide(std::size_t count, const std::functio
     {
         std::vector<std::jthread> threads;
         for (unsigned t = 0; t < helpers; ++t)
-            threads.emplace_back(take);
+            threads.emplace_back([&take] {
+                HelperThread helper;
+                take();
+            });
         take();
     }
     return failures;

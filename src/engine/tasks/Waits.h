@@ -1,5 +1,6 @@
 // The waits a task can make on the frame clock. Each is an awaitable value: `co_await Delay(0.5);`.
 #pragma once
+#include "engine/core/HelperThreads.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 
@@ -105,7 +106,10 @@ template <typename T> Task<T> OffFrame(std::function<T()> work)
         explicit Away(Scheduler& s) : scheduler(s) { scheduler.AwayStarted(); }
         ~Away() { scheduler.AwayEnded(); }
     } away(Scheduler::Current());
-    auto done = std::async(std::launch::async, std::move(work));
+    auto done = std::async(std::launch::async, [work = std::move(work)] {
+        HelperThread helper;
+        return work();
+    });
     co_await NextFrame();
     co_await WaitUntil([&done] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     co_return done.get();
