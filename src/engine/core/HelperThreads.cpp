@@ -9,9 +9,9 @@ namespace {
 std::atomic<int> running = 0;
 }
 
-HelperThread::HelperThread() { ++running; }
+detail::HelperRunning::HelperRunning() { ++running; }
 
-HelperThread::~HelperThread()
+detail::HelperRunning::~HelperRunning()
 {
     if (--running == 0)
         malloc_trim(0);

@@ -4,12 +4,18 @@
 
 namespace mibble::engine {
 
-class HelperThread {
-public:
-    HelperThread();
-    ~HelperThread();
-    HelperThread(const HelperThread&) = delete;
-    HelperThread& operator=(const HelperThread&) = delete;
+namespace detail {
+struct HelperRunning {
+    HelperRunning();
+    ~HelperRunning();
 };
+} // namespace detail
+
+// Runs `work` on the calling helper thread as part of the current burst.
+template <typename F> decltype(auto) AsHelperThread(F&& work)
+{
+    detail::HelperRunning running;
+    return work();
+}
 
 } // namespace mibble::engine

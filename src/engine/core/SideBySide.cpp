@@ -26,10 +26,7 @@ std::vector<std::exception_ptr> SideBySide(std::size_t count, const std::functio
     {
         std::vector<std::jthread> threads;
         for (unsigned t = 0; t < helpers; ++t)
-            threads.emplace_back([&take] {
-                HelperThread helper;
-                take();
-            });
+            threads.emplace_back([&take] { AsHelperThread(take); });
         take();
     }
     return failures;

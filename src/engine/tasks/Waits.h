@@ -106,10 +106,7 @@ template <typename T> Task<T> OffFrame(std::function<T()> work)
         explicit Away(Scheduler& s) : scheduler(s) { scheduler.AwayStarted(); }
         ~Away() { scheduler.AwayEnded(); }
     } away(Scheduler::Current());
-    auto done = std::async(std::launch::async, [work = std::move(work)] {
-        HelperThread helper;
-        return work();
-    });
+    auto done = std::async(std::launch::async, [work = std::move(work)] { return AsHelperThread(work); });
     co_await NextFrame();
     co_await WaitUntil([&done] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     co_return done.get();
